@@ -1,0 +1,320 @@
+#include "app/harness.h"
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cerrno>
+#include <charconv>
+#include <cstdio>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "app/paths.h"
+#include "app/startup.h"
+#include "app/state_dump.h"
+#include "platform/kit.h"
+
+namespace {
+
+constexpr const char* kUsage =
+    "usage: vesk [--headless] [--fast] [--seed N] [--frames N] [--input FILE]\n"
+    "            [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR]\n";
+
+bool parseInt(const std::string& text, int64_t* out) {
+    if (text.empty()) return false;
+    const char* begin = text.data();
+    const char* end = begin + text.size();
+    auto [ptr, ec] = std::from_chars(begin, end, *out);
+    return ec == std::errc() && ptr == end;
+}
+
+// Checks that a file can be created at `path` without creating it.
+bool writableTarget(const std::string& path, std::string* reason) {
+    namespace fs = std::filesystem;
+    std::error_code ec;
+    fs::path p(path);
+    if (p.filename().empty()) {
+        *reason = "names a directory, not a file";
+        return false;
+    }
+    if (fs::is_directory(p, ec)) {
+        *reason = "is a directory";
+        return false;
+    }
+    fs::path dir = p.parent_path();
+    if (dir.empty()) dir = ".";
+    if (!fs::is_directory(dir, ec)) {
+        *reason = "directory " + dir.string() + " does not exist";
+        return false;
+    }
+    if (access(dir.c_str(), W_OK) != 0) {
+        *reason = "directory " + dir.string() + " is not writable";
+        return false;
+    }
+    if (fs::exists(p, ec) && access(p.c_str(), W_OK) != 0) {
+        *reason = "file is not writable";
+        return false;
+    }
+    return true;
+}
+
+bool parseFramePath(const std::string& option, const std::string& value,
+                    std::multimap<int64_t, std::string>* out, std::string* error) {
+    size_t colon = value.find(':');
+    int64_t frame = 0;
+    if (colon == std::string::npos || !parseInt(value.substr(0, colon), &frame) || frame < 0 ||
+        colon + 1 >= value.size()) {
+        *error = option + ": expected FRAME:PATH with FRAME >= 0, got '" + value + "'";
+        return false;
+    }
+    std::string path = value.substr(colon + 1);
+    std::string reason;
+    if (!writableTarget(path, &reason)) {
+        *error = option + ": cannot write '" + path + "': " + reason;
+        return false;
+    }
+    out->emplace(frame, path);
+    return true;
+}
+
+// Holds the harness's state while the main loop runs.
+struct HarnessRun {
+    HarnessOptions options;
+    std::vector<ScriptHold> holds;
+    bool failed = false;
+};
+HarnessRun gRun;
+
+void beforeFrame(int frame) {
+    uint8_t keys[256] = {};
+    int pad = 0;
+    scriptedInputForFrame(gRun.holds, frame, keys, &pad);
+    kit::setScriptedKeys(keys);
+    kit::setScriptedPad(pad);
+}
+
+void afterDraw(int frame) {
+    auto range = gRun.options.screenshots.equal_range(frame);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (kit::saveScreenshot(it->second.c_str()) != 0) {
+            std::fprintf(stderr, "vesk: could not write screenshot %s\n", it->second.c_str());
+            gRun.failed = true;
+        }
+    }
+}
+
+bool writeFileAtomically(const std::string& path, const std::string& text) {
+    std::string temp = path + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        if (!out) return false;
+        out << text;
+        out.flush();
+        if (!out) {
+            out.close();
+            std::remove(temp.c_str());
+            return false;
+        }
+    }
+    if (std::rename(temp.c_str(), path.c_str()) != 0) {
+        std::remove(temp.c_str());
+        return false;
+    }
+    return true;
+}
+
+bool afterFrame(int frame) {
+    auto range = gRun.options.dumps.equal_range(frame);
+    for (auto it = range.first; it != range.second; ++it) {
+        if (!writeFileAtomically(it->second, dumpGameState(frame))) {
+            std::fprintf(stderr, "vesk: could not write state dump %s\n", it->second.c_str());
+            gRun.failed = true;
+        }
+    }
+    if (gRun.failed) return false;
+    return gRun.options.frames < 0 || frame + 1 < gRun.options.frames;
+}
+
+}  // namespace
+
+bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string* error) {
+    HarnessOptions o;
+    for (int i = 1; i < argc; ++i) {
+        std::string arg = argv[i];
+        auto value = [&](std::string* v) {
+            if (i + 1 >= argc) {
+                *error = arg + ": missing value";
+                return false;
+            }
+            *v = argv[++i];
+            return true;
+        };
+        std::string v;
+        if (arg == "--headless") {
+            o.headless = true;
+        } else if (arg == "--fast") {
+            o.fast = true;
+        } else if (arg == "--seed") {
+            if (!value(&v)) return false;
+            if (!parseInt(v, &o.seed) || o.seed < 0 || o.seed > 0xFFFFFFFFLL) {
+                *error = "--seed: expected a number 0..4294967295, got '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--frames") {
+            if (!value(&v)) return false;
+            if (!parseInt(v, &o.frames) || o.frames < 1) {
+                *error = "--frames: expected a positive number, got '" + v + "'";
+                return false;
+            }
+        } else if (arg == "--input") {
+            if (!value(&v)) return false;
+            o.inputFile = v;
+        } else if (arg == "--screenshot") {
+            if (!value(&v) || !parseFramePath(arg, v, &o.screenshots, error)) return false;
+        } else if (arg == "--dump-state") {
+            if (!value(&v) || !parseFramePath(arg, v, &o.dumps, error)) return false;
+        } else if (arg == "--data") {
+            if (!value(&v)) return false;
+            std::error_code ec;
+            if (!std::filesystem::is_directory(v, ec)) {
+                *error = "--data: '" + v + "' is not a directory";
+                return false;
+            }
+            o.dataDir = v;
+        } else if (arg == "--help" || arg == "-h") {
+            *error = "";
+            return false;
+        } else {
+            *error = "unknown option '" + arg + "'";
+            return false;
+        }
+    }
+    *out = o;
+    return true;
+}
+
+bool parseInputScript(const std::string& text, const std::string& fileName,
+                      std::vector<ScriptHold>* out, std::string* error) {
+    std::istringstream in(text);
+    std::string line;
+    int lineNo = 0;
+    std::vector<ScriptHold> holds;
+    auto fail = [&](const std::string& reason) {
+        *error = fileName + ":" + std::to_string(lineNo) + ": " + reason;
+        return false;
+    };
+    while (std::getline(in, line)) {
+        ++lineNo;
+        size_t hash = line.find('#');
+        if (hash != std::string::npos) line.resize(hash);
+        std::istringstream words(line);
+        std::vector<std::string> tokens;
+        for (std::string w; words >> w;) tokens.push_back(w);
+        if (tokens.empty()) continue;
+
+        ScriptHold hold;
+        const std::string& range = tokens[0];
+        size_t dash = range.find('-');
+        if (dash == std::string::npos) {
+            if (!parseInt(range, &hold.first) || hold.first < 0)
+                return fail("expected a frame number or START-END, got '" + range + "'");
+            hold.last = hold.first;
+        } else {
+            if (!parseInt(range.substr(0, dash), &hold.first) ||
+                !parseInt(range.substr(dash + 1), &hold.last) || hold.first < 0)
+                return fail("expected a frame number or START-END, got '" + range + "'");
+            if (hold.last < hold.first) return fail("frame range ends before it starts");
+        }
+        if (tokens.size() < 2) return fail("no key named after the frames");
+        // Key names may be two words ("Keypad 8", "Right Shift"): try the longer first.
+        for (size_t t = 1; t < tokens.size();) {
+            const std::string& tok = tokens[t];
+            if (tok.rfind("Pad:", 0) == 0) {
+                int64_t bit = 0;
+                if (!parseInt(tok.substr(4), &bit) || bit <= 0 || bit > 16384 ||
+                    (bit & (bit - 1)) != 0)
+                    return fail("bad pad bit '" + tok + "' (a power of two 1..16384)");
+                hold.padBits |= static_cast<int>(bit);
+                ++t;
+                continue;
+            }
+            if (t + 1 < tokens.size()) {
+                int code = kit::keyCodeFromName((tok + " " + tokens[t + 1]).c_str());
+                if (code >= 0) {
+                    hold.keys.push_back(code);
+                    t += 2;
+                    continue;
+                }
+            }
+            int code = kit::keyCodeFromName(tok.c_str());
+            if (code < 0) return fail("unknown key '" + tok + "'");
+            hold.keys.push_back(code);
+            ++t;
+        }
+        holds.push_back(hold);
+    }
+    *out = std::move(holds);
+    return true;
+}
+
+void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame, uint8_t keys[256],
+                           int* padBits) {
+    std::memset(keys, 0, 256);
+    *padBits = 0;
+    for (const ScriptHold& h : holds) {
+        if (frame < h.first || frame > h.last) continue;
+        for (int k : h.keys) keys[k & 255] = 1;
+        *padBits |= h.padBits;
+    }
+}
+
+std::string dumpGameState(int64_t frame) { return stateDumpJson(frame); }
+
+int runMain(int argc, char** argv) {
+    std::string error;
+    HarnessOptions options;
+    if (!parseHarnessOptions(argc, argv, &options, &error)) {
+        if (error.empty()) {
+            std::fputs(kUsage, stdout);
+            return 0;
+        }
+        std::fprintf(stderr, "vesk: %s\n%s", error.c_str(), kUsage);
+        return 2;
+    }
+    std::vector<ScriptHold> holds;
+    if (!options.inputFile.empty()) {
+        std::ifstream in(options.inputFile, std::ios::binary);
+        if (!in) {
+            std::fprintf(stderr, "vesk: cannot read input script '%s': %s\n",
+                         options.inputFile.c_str(), std::strerror(errno));
+            return 2;
+        }
+        std::stringstream text;
+        text << in.rdbuf();
+        if (!parseInputScript(text.str(), options.inputFile, &holds, &error)) {
+            std::fprintf(stderr, "%s\n", error.c_str());
+            return 2;
+        }
+    }
+    setDataDir(options.dataDir.empty() ? findDataDir(argv[0]) : options.dataDir);
+    if (options.seed >= 0) setRandomSeed(options.seed);
+
+    gRun.options = options;
+    gRun.holds = std::move(holds);
+
+    kit::Options kitOptions;
+    kitOptions.headless = options.headless;
+    kitOptions.fast = options.fast;
+    kitOptions.dataDir = dataDir().c_str();
+    kit::configure(kitOptions);
+
+    MainLoopHooks hooks;
+    hooks.beforeFrame = beforeFrame;
+    hooks.afterDraw = afterDraw;
+    hooks.afterFrame = afterFrame;
+    int result = runProgram(hooks);
+    if (result != 0) return 1;
+    return gRun.failed ? 1 : 0;
+}

@@ -1,0 +1,46 @@
+// The command line of the game and its headless harness:
+//   vesk [--headless] [--fast] [--seed N] [--frames N] [--input FILE]
+//        [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR]
+// Exit status 0 after a normal end, 2 for bad arguments, 1 for a failure of the kit.
+#pragma once
+
+#include <cstdint>
+#include <map>
+#include <string>
+#include <vector>
+
+struct HarnessOptions {
+    bool headless = false;
+    bool fast = false;
+    int64_t seed = -1;
+    int64_t frames = -1;  // -1 = run until the window closes
+    std::string inputFile;
+    std::string dataDir;
+    std::multimap<int64_t, std::string> screenshots;
+    std::multimap<int64_t, std::string> dumps;
+};
+
+// One scripted hold: keys and pad bits held during frames first..last.
+struct ScriptHold {
+    int64_t first = 0;
+    int64_t last = 0;
+    std::vector<int> keys;
+    int padBits = 0;
+};
+
+// Parses the arguments. On error writes one line to `error` and returns false.
+bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string* error);
+
+// Parses an input script. On error writes "FILE:LINE: reason" to `error`.
+bool parseInputScript(const std::string& text, const std::string& fileName,
+                      std::vector<ScriptHold>* out, std::string* error);
+
+// The keys and pad bits a script holds during one frame.
+void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame,
+                           uint8_t keys[256], int* padBits);
+
+// The game state as JSON text (the state dump).
+std::string dumpGameState(int64_t frame);
+
+// The whole program behind main().
+int runMain(int argc, char** argv);

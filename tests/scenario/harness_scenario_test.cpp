@@ -1,0 +1,125 @@
+// Runs the real executable headless with scripts and checks what it leaves behind.
+#include <gtest/gtest.h>
+#include <sys/wait.h>
+
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <nlohmann/json.hpp>
+#include <sstream>
+#include <string>
+
+namespace {
+
+namespace fs = std::filesystem;
+
+struct Result {
+    int status = -1;
+    std::string err;
+};
+
+// Runs vesk with arguments; stderr is captured.
+Result runVesk(const std::string& args) {
+    fs::path errFile = fs::temp_directory_path() / ("vesk-stderr-" + std::to_string(getpid()));
+    std::string cmd = std::string(VESK_EXE) + " " + args + " 2>" + errFile.string() + " >/dev/null";
+    int raw = std::system(cmd.c_str());
+    Result r;
+    r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
+    std::ifstream in(errFile);
+    std::stringstream s;
+    s << in.rdbuf();
+    r.err = s.str();
+    fs::remove(errFile);
+    return r;
+}
+
+class ScenarioTest : public ::testing::Test {
+protected:
+    void SetUp() override {
+        dir = fs::temp_directory_path() /
+              ("vesk-scenario-" + std::to_string(getpid()) + "-" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name());
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+    }
+    void TearDown() override { fs::remove_all(dir); }
+    std::string path(const char* name) { return (dir / name).string(); }
+    void write(const char* name, const std::string& text) { std::ofstream(path(name)) << text; }
+    nlohmann::json readJson(const char* name) {
+        std::ifstream in(path(name));
+        return nlohmann::json::parse(in);
+    }
+    fs::path dir;
+};
+
+TEST_F(ScenarioTest, HeadlessRunWithAScriptDumpsTheState) {
+    write("script.txt",
+          "# hold Down for a while, then confirm\n"
+          "100-130 Down\n"
+          "200 Z\n");
+    Result r = runVesk("--headless --fast --seed 3 --frames 300 --input " + path("script.txt") +
+                       " --dump-state 100:" + path("f100.json") + " --dump-state 200:" +
+                       path("f200.json") + " --dump-state 299:" + path("f299.json") +
+                       " --screenshot 5:" + path("shot.png"));
+    ASSERT_EQ(r.status, 0) << r.err;
+
+    nlohmann::json f100 = readJson("f100.json");
+    EXPECT_EQ(f100["frame"], 100);
+    EXPECT_EQ(f100["startup"]["loadStage"], 100);
+    EXPECT_EQ(f100["scenes"]["SCENE_TITLE"], 1);
+    EXPECT_EQ(f100["input"]["keyboardMode"], 1);
+    EXPECT_EQ(f100["input"]["dirRepeat"], 2);
+    EXPECT_EQ(f100["input"]["dirHeld"], 2);
+
+    nlohmann::json f200 = readJson("f200.json");
+    EXPECT_EQ(f200["input"]["pressConfirm"], 1);
+    EXPECT_EQ(f200["input"]["heldZ"], 1);
+    EXPECT_EQ(f200["input"]["dirHeld"], 0);
+
+    nlohmann::json f299 = readJson("f299.json");
+    // 300 frames: the clock counted every one of them.
+    EXPECT_EQ(f299["playClock"]["playSeconds"], 5);
+    EXPECT_EQ(f299["playClock"]["playFrames"], 0);
+    EXPECT_EQ(f299["input"]["pressConfirm"], 0);
+    EXPECT_EQ(f299["fade"]["screenBrightness"], 255);
+    std::string title = f299["startup"]["windowTitle"];
+    EXPECT_EQ(title, reinterpret_cast<const char*>(u8"RPG『VESK』 ～ Oruneth ～ Ver.1.08."));
+
+    // The screenshot is a 320 x 240 PNG.
+    std::ifstream png(path("shot.png"), std::ios::binary);
+    unsigned char head[24] = {};
+    png.read(reinterpret_cast<char*>(head), sizeof(head));
+    ASSERT_TRUE(png.good());
+    EXPECT_EQ(head[1], 'P');
+    EXPECT_EQ((head[16] << 24 | head[17] << 16 | head[18] << 8 | head[19]), 320);
+    EXPECT_EQ((head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23]), 240);
+}
+
+TEST_F(ScenarioTest, BadArgumentsStopBeforeTheGameStarts) {
+    write("bad.txt", "10 Return\n20 Sideways\n");
+    struct Case {
+        std::string args;
+        std::string stderrStart;
+    };
+    const Case cases[] = {
+        {"--headless --nope", "vesk: unknown option '--nope'"},
+        {"--headless --input " + path("bad.txt"), path("bad.txt") + ":2: unknown key 'Sideways'"},
+        {"--headless --input " + path("missing.txt"), "vesk: cannot read input script"},
+        {"--headless --screenshot 3:" + path("no/such/dir.png"), "vesk: --screenshot: cannot write"},
+        {"--headless --frames -4", "vesk: --frames: expected a positive number"},
+    };
+    for (const Case& c : cases) {
+        Result r = runVesk(c.args);
+        EXPECT_EQ(r.status, 2) << c.args;
+        EXPECT_EQ(r.err.rfind(c.stderrStart, 0), 0u) << c.args << "\n" << r.err;
+    }
+    // Nothing was written into the scenario directory but the script.
+    int files = 0;
+    for (const auto& e : fs::directory_iterator(dir)) {
+        (void)e;
+        ++files;
+    }
+    EXPECT_EQ(files, 1);
+}
+
+}  // namespace

@@ -1,0 +1,124 @@
+#include <nlohmann/json.hpp>
+#include <string>
+#include <vector>
+
+#include "app/harness.h"
+#include "app/scene.h"
+#include "test_support.h"
+
+namespace {
+
+class HarnessTest : public GameTest {};
+
+TEST_F(HarnessTest, InputScriptHoldsKeysOverFrameRanges) {
+    const std::string script =
+        "# open the menu\n"
+        "10 Return\n"
+        "20-29 Down Z   # walk and confirm\n"
+        "30 Keypad 8 Right Shift\n"
+        "40-41 Pad:16 Pad:8\n"
+        "\n";
+    std::vector<ScriptHold> holds;
+    std::string error;
+    ASSERT_TRUE(parseInputScript(script, "s.txt", &holds, &error)) << error;
+    ASSERT_EQ(holds.size(), 4u);
+
+    uint8_t keys[256];
+    int pad = 0;
+    scriptedInputForFrame(holds, 10, keys, &pad);
+    EXPECT_EQ(keys[kit::KEY_RETURN], 1);
+    scriptedInputForFrame(holds, 11, keys, &pad);
+    EXPECT_EQ(keys[kit::KEY_RETURN], 0);
+    scriptedInputForFrame(holds, 29, keys, &pad);
+    EXPECT_EQ(keys[kit::KEY_DOWN], 1);
+    EXPECT_EQ(keys[kit::KEY_Z], 1);
+    scriptedInputForFrame(holds, 30, keys, &pad);
+    EXPECT_EQ(keys[kit::KEY_NUMPAD8], 1);
+    EXPECT_EQ(keys[kit::KEY_RSHIFT], 1);
+    scriptedInputForFrame(holds, 41, keys, &pad);
+    EXPECT_EQ(pad, 16 | 8);
+}
+
+TEST_F(HarnessTest, InputScriptErrorsNameFileAndLine) {
+    struct Case {
+        const char* script;
+        const char* error;
+    };
+    const Case cases[] = {
+        {"10 Return\nx Return\n", "s.txt:2: expected a frame number or START-END, got 'x'"},
+        {"10\n", "s.txt:1: no key named after the frames"},
+        {"# c\n\n5 Returnn\n", "s.txt:3: unknown key 'Returnn'"},
+        {"9-3 Z\n", "s.txt:1: frame range ends before it starts"},
+        {"-3 Z\n", "s.txt:1: expected a frame number or START-END, got '-3'"},
+        {"1 Pad:3\n", "s.txt:1: bad pad bit 'Pad:3' (a power of two 1..16384)"},
+        {"1 Pad:x\n", "s.txt:1: bad pad bit 'Pad:x' (a power of two 1..16384)"},
+        {"1-2-3 Z\n", "s.txt:1: expected a frame number or START-END, got '1-2-3'"},
+    };
+    for (const Case& c : cases) {
+        std::vector<ScriptHold> holds;
+        std::string error;
+        EXPECT_FALSE(parseInputScript(c.script, "s.txt", &holds, &error)) << c.script;
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST_F(HarnessTest, OptionsParseAndRejectBadValues) {
+    {
+        const char* argv[] = {"vesk", "--headless", "--fast", "--seed", "42", "--frames", "300",
+                              "--dump-state", "299:/tmp/vesk-dump.json"};
+        HarnessOptions o;
+        std::string error;
+        ASSERT_TRUE(parseHarnessOptions(9, const_cast<char**>(argv), &o, &error)) << error;
+        EXPECT_TRUE(o.headless);
+        EXPECT_TRUE(o.fast);
+        EXPECT_EQ(o.seed, 42);
+        EXPECT_EQ(o.frames, 300);
+        ASSERT_EQ(o.dumps.count(299), 1u);
+    }
+    struct Case {
+        std::vector<const char*> args;
+        const char* error;
+    };
+    const Case cases[] = {
+        {{"--bogus"}, "unknown option '--bogus'"},
+        {{"--frames"}, "--frames: missing value"},
+        {{"--frames", "0"}, "--frames: expected a positive number, got '0'"},
+        {{"--seed", "abc"}, "--seed: expected a number 0..4294967295, got 'abc'"},
+        {{"--screenshot", "12"}, "--screenshot: expected FRAME:PATH with FRAME >= 0, got '12'"},
+        {{"--screenshot", "5:/nonexistent-dir/x.png"},
+         "--screenshot: cannot write '/nonexistent-dir/x.png': directory /nonexistent-dir does "
+         "not exist"},
+        {{"--dump-state", "5:/tmp"}, "--dump-state: cannot write '/tmp': is a directory"},
+        {{"--data", "/nonexistent-dir"}, "--data: '/nonexistent-dir' is not a directory"},
+    };
+    for (const Case& c : cases) {
+        std::vector<const char*> argv = {"vesk"};
+        argv.insert(argv.end(), c.args.begin(), c.args.end());
+        HarnessOptions o;
+        std::string error;
+        EXPECT_FALSE(parseHarnessOptions(static_cast<int>(argv.size()),
+                                         const_cast<char**>(argv.data()), &o, &error));
+        EXPECT_EQ(error, c.error);
+    }
+}
+
+TEST_F(HarnessTest, StateDumpNamesEverySceneFlagAndTheFade) {
+    sceneFlag(SLOT_TITLE) = 1;
+    scenes.nextScene = SCENE_EVENT;
+    fade.fadeOutActive = 1;
+    fade.screenBrightness = 120;
+    auto j = nlohmann::json::parse(dumpGameState(12));
+    EXPECT_EQ(j["frame"], 12);
+    EXPECT_EQ(j["scenes"]["SCENE_TITLE"], 1);
+    EXPECT_EQ(j["scenes"]["SCENE_FIELD"], 0);
+    EXPECT_EQ(j["scenes"]["encounterWipe"], 0);
+    EXPECT_EQ(j["scenes"]["nextScene"], 16);
+    EXPECT_EQ(j["fade"]["fadeOutActive"], 1);
+    EXPECT_EQ(j["fade"]["screenBrightness"], 120);
+    EXPECT_EQ(j["scenes"].size(), static_cast<size_t>(SLOT_COUNT + 1));
+    EXPECT_TRUE(j["input"].contains("dirRepeat"));
+    EXPECT_TRUE(j["playClock"].contains("playHours"));
+    EXPECT_TRUE(j["startup"].contains("loadStage"));
+}
+
+}  // namespace
