@@ -44,4 +44,4 @@ BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAg
 
 }  // namespace
 
-BENCHMARK_MAIN();
+
