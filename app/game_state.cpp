@@ -3,7 +3,10 @@
 #include "app/draw.h"
 #include "app/input.h"
 #include "app/scene.h"
+#include "app/settings.h"
 #include "app/startup.h"
+#include "assets/sheets.h"
+#include "assets/sound.h"
 #include "story/text_table.h"
 
 void initGameState() {
@@ -12,20 +15,24 @@ void initGameState() {
     loadTextTable();
 }
 
-// The sound tables, the settings file and the image sheets join these stages as
-// their modules land; until then the stages only move the loading bar.
-void loadMusicTable1() {}
-void loadMusicTable2() {}
-void loadSoundEffectTable() {}
-void readSettingsAtStartup() {}
-void rereadSettings() {}
-void applyStartupVolumes() {}
-void loadImageSheets() {}
-void stopMusicForShutdown() {}
+// The first music table is the MP3 one, the second the MIDI one.
+void loadMusicTable1() { loadMp3Table(); }
+void loadMusicTable2() { loadMidiTable(); }
+void loadSoundEffectTable() { loadSeTable(); }
+void readSettingsAtStartup() {
+    buildSettingsPath();
+    readSettings();
+}
+void rereadSettings() { readSettings(); }
+void applyStartupVolumes() { applyVolumes(); }
+void loadImageSheets() { loadAllSheets(); }
+void stopMusicForShutdown() { stopMusic(); }
 
 void resetGameState() {
     resetScenes();
     resetInput();
     resetStartup();
     resetDrawState();
+    resetSound();
+    resetSheets();
 }

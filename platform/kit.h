@@ -86,6 +86,7 @@ int deleteKeyInput(int32_t input);
 
 // ---- Sound and MIDI ------------------------------------------------------------
 
+// Sound and MIDI handles are never 0: the game's tables use 0 for an unfilled slot.
 enum : int { PLAY_BACK = 1, PLAY_LOOP = 3 };
 int32_t loadSound(const char* path, int bufferCount);
 int32_t loadMidi(const char* path);

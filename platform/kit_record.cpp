@@ -311,13 +311,13 @@ int32_t loadSound(const char* path, int) {
     note("loadSound");
     if (kitrec::missing(path)) return -1;
     gLog.soundFiles.emplace_back(path);
-    return static_cast<int32_t>(gLog.soundFiles.size() - 1);
+    return static_cast<int32_t>(gLog.soundFiles.size());  // handles start at 1
 }
 int32_t loadMidi(const char* path) {
     note("loadMidi");
     if (kitrec::missing(path)) return -1;
     gLog.midiFiles.emplace_back(path);
-    return static_cast<int32_t>(gLog.midiFiles.size() - 1);
+    return static_cast<int32_t>(gLog.midiFiles.size());  // handles start at 1
 }
 int selectMidiMode(int mode) {
     note("selectMidiMode");

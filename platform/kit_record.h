@@ -63,8 +63,8 @@ struct Log {
     std::vector<TextCall> texts;
     std::vector<FontInfo> fonts;  // index = handle
     std::vector<SoundCall> sounds;
-    std::vector<std::string> soundFiles;  // index = handle
-    std::vector<std::string> midiFiles;   // index = handle
+    std::vector<std::string> soundFiles;  // index = handle - 1
+    std::vector<std::string> midiFiles;   // index = handle - 1
     std::vector<std::string> titles;      // every window title set (cp932)
     std::vector<std::string> messageBoxes;  // "title|text" (cp932)
     std::vector<int> sleeps;

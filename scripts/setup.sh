@@ -6,7 +6,7 @@ set -euo pipefail
 packages=(
   build-essential cmake pkg-config
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
-  nlohmann-json3-dev libtomlplusplus-dev
+  nlohmann-json3-dev libtomlplusplus-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   xfonts-mplus fonts-ipafont-gothic freepats
 )

@@ -27,12 +27,21 @@ TEST_F(StartupTest, LoadingBarLengths) {
 TEST_F(StartupTest, StartupRunsEveryStageAndDrawsTheLoadingScreenAfterEach) {
     runStartup();
     EXPECT_EQ(startup.loadStage, 100);
-    // One loading screen per stage: eleven frames, each with its bar.
-    EXPECT_EQ(kitrec::log().flips, 11);
+    // One loading screen after each stage, and more while the sound tables load.
+    std::vector<int> stages = {1, 2, 3};
+    for (int v : {10, 15, 20, 25, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40}) stages.push_back(v);
+    stages.push_back(40);
+    for (int v : {41, 42, 45, 46, 47}) stages.push_back(v);
+    stages.push_back(50);
+    for (int v = 52; v <= 88; v += 2) stages.push_back(v);
+    for (int v : {90, 96, 97, 98, 99, 100}) stages.push_back(v);
+    std::vector<int> expected;
+    for (int v : stages) expected.push_back(v * 300 / 100);
     std::vector<int> bars;
     for (const kitrec::BoxCall& b : kitrec::log().boxes)
         if (b.color == kit::color(0, 0, 255)) bars.push_back(b.x2 - 10);
-    EXPECT_EQ(bars, (std::vector<int>{3, 6, 9, 120, 150, 270, 288, 291, 294, 297, 300}));
+    EXPECT_EQ(bars, expected);
+    EXPECT_EQ(kitrec::log().flips, static_cast<int>(expected.size()));
     EXPECT_EQ(kitrec::log().midiMode, 1);
     EXPECT_EQ(sceneFlag(SLOT_TITLE), 1);
     EXPECT_EQ(input.keyboardMode, 1);

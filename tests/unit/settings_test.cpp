@@ -1,0 +1,96 @@
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "app/paths.h"
+#include "app/settings.h"
+#include "assets/sound.h"
+#include "test_support.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class SettingsTest : public GameTest {
+protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        dir = fs::temp_directory_path() / ("vesk-settings-" + std::to_string(getpid()));
+        fs::remove_all(dir);
+        fs::create_directories(dir);
+        setDataDir(dir.string());
+        buildSettingsPath();
+    }
+    void TearDown() override {
+        fs::remove_all(dir);
+        setDataDir(".");
+    }
+    void writeIni(const std::string& text) { std::ofstream(dir / "VESK.ini") << text; }
+    std::string readIni() {
+        std::ifstream in(dir / "VESK.ini");
+        std::stringstream s;
+        s << in.rdbuf();
+        return s.str();
+    }
+    fs::path dir;
+};
+
+TEST_F(SettingsTest, ReadsKeysWithDefaultsForWhatIsMissing) {
+    struct Case {
+        const char* ini;
+        int midi, mp3, se;
+    };
+    const Case cases[] = {
+        {"", 255, 100, 100},
+        {"[Music]\nSoundVolume=40\n", 255, 100, 40},
+        {"[Music]\r\nMusicMidVolume = 12\r\nMusicMp3Volume=300\r\nSoundVolume=-5\r\n", 12, 300, -5},
+        {"[Other]\nSoundVolume=1\n[music]\nsoundvolume=2\n", 255, 100, 2},
+        {"[Music]\nSoundVolume=abc\nMusicMp3Volume=77dB\n", 255, 77, 0},
+        {"garbage without sections\n=\n[", 255, 100, 100},
+    };
+    for (const Case& c : cases) {
+        writeIni(c.ini);
+        readSettings();
+        EXPECT_EQ(volumes.midiVolume, c.midi) << c.ini;
+        EXPECT_EQ(volumes.mp3Volume, c.mp3) << c.ini;
+        EXPECT_EQ(volumes.seVolume, c.se) << c.ini;
+    }
+}
+
+TEST_F(SettingsTest, NoFileGivesDefaultsAndWritingCreatesIt) {
+    readSettings();
+    EXPECT_EQ(volumes.midiVolume, 255);
+    volumes = Volumes{1, 2, 3};
+    ASSERT_EQ(writeSettings(), 1);
+    EXPECT_EQ(readIni(), "[Music]\nMusicMidVolume=1\nMusicMp3Volume=2\nSoundVolume=3\n");
+    EXPECT_FALSE(fs::exists(dir / "VESK.ini.tmp"));
+}
+
+TEST_F(SettingsTest, WritingKeepsOtherSectionsAndKeys) {
+    writeIni("; my notes\n[Video]\nScale=3\n[Music]\nSoundVolume=40\nExtra=yes\n");
+    volumes = Volumes{9, 8, 7};
+    ASSERT_EQ(writeSettings(), 1);
+    EXPECT_EQ(readIni(),
+              "; my notes\n[Video]\nScale=3\n[Music]\nSoundVolume=7\nExtra=yes\n"
+              "MusicMidVolume=9\nMusicMp3Volume=8\n");
+    readSettings();
+    EXPECT_EQ(volumes.midiVolume, 9);
+    EXPECT_EQ(volumes.mp3Volume, 8);
+    EXPECT_EQ(volumes.seVolume, 7);
+}
+
+TEST_F(SettingsTest, AnUnwritableDirectoryFailsWithoutTouchingTheFile) {
+    writeIni("[Music]\nSoundVolume=40\n");
+    fs::permissions(dir, fs::perms::owner_read | fs::perms::owner_exec);
+    volumes = Volumes{1, 2, 3};
+    bool root = access(dir.c_str(), W_OK) == 0;  // root writes anyway
+    int result = writeSettings();
+    fs::permissions(dir, fs::perms::owner_all);
+    if (!root) {
+        EXPECT_EQ(result, 0);
+        EXPECT_EQ(readIni(), "[Music]\nSoundVolume=40\n");
+    }
+}
+
+}  // namespace
