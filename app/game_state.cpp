@@ -5,11 +5,16 @@
 #include "app/scene.h"
 #include "app/settings.h"
 #include "app/startup.h"
+#include "app/title.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "story/story_link.h"
 #include "story/text_table.h"
 
+void installScenes() { installTitleScene(); }
+
 void initGameState() {
+    installScenes();
     detectInputMode();
     sceneFlag(SLOT_TITLE) = 1;
     loadTextTable();
@@ -35,4 +40,6 @@ void resetGameState() {
     resetDrawState();
     resetSound();
     resetSheets();
+    resetTitle();
+    resetStoryLink();
 }

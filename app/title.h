@@ -1,0 +1,22 @@
+// The title menu: a picture with the logo, a pulsing prompt, then three choices:
+// a new game, load a saved game, or the volume settings.
+#pragma once
+
+#include <cstdint>
+
+enum : int32_t { TITLE_ENTER = 0, TITLE_PROMPT = 1, TITLE_MENU = 2 };
+enum : int32_t { TITLE_NEW_GAME = 0, TITLE_LOAD = 1, TITLE_VOLUME = 2 };
+
+struct TitleState {
+    int32_t step = TITLE_ENTER;
+    int32_t cursor = 0;
+};
+extern TitleState title;
+
+void updateTitle();
+void drawTitle();
+// The opening story (event 0, 0) in the event runner, returning to the story select.
+void startNewGame();
+
+void installTitleScene();
+void resetTitle();

@@ -1,0 +1,5 @@
+#include "story/story_link.h"
+
+StoryLink storyLink;
+
+void resetStoryLink() { storyLink = StoryLink{}; }
