@@ -6,12 +6,16 @@
 #include "app/settings.h"
 #include "app/startup.h"
 #include "app/title.h"
+#include "app/volume.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
 #include "story/story_link.h"
 #include "story/text_table.h"
 
-void installScenes() { installTitleScene(); }
+void installScenes() {
+    installTitleScene();
+    installVolumeScene();
+}
 
 void initGameState() {
     installScenes();
@@ -41,5 +45,6 @@ void resetGameState() {
     resetSound();
     resetSheets();
     resetTitle();
+    resetVolumeScreen();
     resetStoryLink();
 }
