@@ -9,6 +9,8 @@
 #include <string>
 #include <vector>
 
+#include "app/input_script.h"
+
 struct HarnessOptions {
     bool headless = false;
     bool fast = false;
@@ -20,24 +22,8 @@ struct HarnessOptions {
     std::multimap<int64_t, std::string> dumps;
 };
 
-// One scripted hold: keys and pad bits held during frames first..last.
-struct ScriptHold {
-    int64_t first = 0;
-    int64_t last = 0;
-    std::vector<int> keys;
-    int padBits = 0;
-};
-
 // Parses the arguments. On error writes one line to `error` and returns false.
 bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string* error);
-
-// Parses an input script. On error writes "FILE:LINE: reason" to `error`.
-bool parseInputScript(const std::string& text, const std::string& fileName,
-                      std::vector<ScriptHold>* out, std::string* error);
-
-// The keys and pad bits a script holds during one frame.
-void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame,
-                           uint8_t keys[256], int* padBits);
 
 // The game state as JSON text (the state dump).
 std::string dumpGameState(int64_t frame);

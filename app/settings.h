@@ -11,10 +11,3 @@ void readSettings();
 // Writes the three volumes. The file is replaced whole (written beside it, then
 // renamed), so a crash never leaves it half-written. Returns 1 on success.
 int writeSettings();
-
-// Ini helpers (private-profile style): the integer of `key` in `section`, or `def`.
-int iniReadInt(const std::string& text, const char* section, const char* key, int def);
-// `text` with `key` in `section` set to `value` (section and key added when missing);
-// other lines are kept as they were.
-std::string iniWriteString(const std::string& text, const char* section, const char* key,
-                           const std::string& value);

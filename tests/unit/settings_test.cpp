@@ -4,6 +4,7 @@
 #include <string>
 
 #include "app/paths.h"
+#include "app/ini.h"
 #include "app/settings.h"
 #include "assets/sound.h"
 #include "test_support.h"

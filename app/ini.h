@@ -1,0 +1,12 @@
+// Ini text in the private-profile style: [section] lines and key=value lines; names
+// compare without case; a value is read as its leading integer.
+#pragma once
+
+#include <string>
+
+// The integer of `key` in `section`, or `def` when either is missing.
+int iniReadInt(const std::string& text, const char* section, const char* key, int def);
+// `text` with `key` in `section` set to `value` (section and key added when missing);
+// other lines are kept as they were.
+std::string iniWriteString(const std::string& text, const char* section, const char* key,
+                           const std::string& value);

@@ -1,0 +1,24 @@
+// Input scripts of the harness: one command per line, `#` starts a comment;
+// `START[-END] KEY...` holds the named keys during main-loop frames START..END.
+#pragma once
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+// One scripted hold: keys and pad bits held during frames first..last.
+struct ScriptHold {
+    int64_t first = 0;
+    int64_t last = 0;
+    std::vector<int> keys;
+    int padBits = 0;
+};
+
+// Parses an input script. On error writes "FILE:LINE: reason" to `error`.
+bool parseInputScript(const std::string& text, const std::string& fileName,
+                      std::vector<ScriptHold>* out, std::string* error);
+
+// The keys and pad bits a script holds during one frame.
+void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame,
+                           uint8_t keys[256], int* padBits);
+
