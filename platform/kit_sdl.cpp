@@ -1,0 +1,523 @@
+// SDL kit: start-up and shutdown, the window, the 320 x 240 frame, the message pump
+// (fullscreen toggle, screenshots, pause on focus loss), the clock and message boxes.
+#include <SDL2/SDL_image.h>
+#include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cmath>
+#include <cstdarg>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <vector>
+
+#include "platform/common_text.h"
+#include "platform/kit_sdl_internal.h"
+
+namespace kit::sdl {
+
+Core& core() {
+    static Core c;
+    return c;
+}
+
+void warn(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    std::fputs("kit: ", stderr);
+    std::vfprintf(stderr, fmt, ap);
+    std::fputc('\n', stderr);
+    va_end(ap);
+}
+
+void note(const char* fmt, ...) {
+    va_list ap;
+    va_start(ap, fmt);
+    std::fputs("kit: ", stdout);
+    std::vfprintf(stdout, fmt, ap);
+    std::fputc('\n', stdout);
+    std::fflush(stdout);
+    va_end(ap);
+}
+
+void bindTarget() {
+    Core& c = core();
+    if (c.renderer != nullptr && c.target != nullptr) SDL_SetRenderTarget(c.renderer, c.target);
+}
+
+namespace {
+
+// Input focus as the message pump last saw it.
+bool g_inactive = false;
+bool g_quit = false;
+int g_lastShotNumber = 0;
+
+// Copies the frame to the window, scaled by the largest integer factor that fits and
+// centred (black bars around it in fullscreen), and presents it.
+void presentFrame() {
+    Core& c = core();
+    if (c.renderer == nullptr || c.target == nullptr) return;
+    SDL_SetRenderTarget(c.renderer, nullptr);
+    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(c.renderer);
+    int outW = 0, outH = 0;
+    SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
+    int scale = std::max(1, std::min(outW / kScreenW, outH / kScreenH));
+    SDL_Rect dst{(outW - kScreenW * scale) / 2, (outH - kScreenH * scale) / 2, kScreenW * scale,
+                 kScreenH * scale};
+    SDL_RenderCopy(c.renderer, c.target, nullptr, &dst);
+    SDL_RenderPresent(c.renderer);
+    SDL_SetRenderTarget(c.renderer, c.target);
+}
+
+void applyWindowSize() {
+    Core& c = core();
+    if (c.window == nullptr || c.fullscreen) return;
+    SDL_SetWindowSize(c.window, kScreenW * c.scaleX, kScreenH * c.scaleY);
+}
+
+void setFullscreen(bool on) {
+    Core& c = core();
+    c.fullscreen = on;
+    if (c.window == nullptr) return;
+    if (SDL_SetWindowFullscreen(c.window, on ? SDL_WINDOW_FULLSCREEN_DESKTOP : 0) != 0) {
+        warn("cannot switch fullscreen: %s", SDL_GetError());
+        c.fullscreen = !on;
+        return;
+    }
+    if (!on) applyWindowSize();
+    presentFrame();
+}
+
+// A 32 x 32 crest: a blue shield with a gold rim and a white star-like cross.
+void applyIcon() {
+    Core& c = core();
+    if (c.window == nullptr || !c.iconWanted) return;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
+    if (s == nullptr) return;
+    auto* px = static_cast<uint32_t*>(s->pixels);
+    const int pitch = s->pitch / 4;
+    for (int y = 0; y < 32; ++y) {
+        // Half width of the shield on this row: straight sides, then a pointed bottom.
+        double half = y < 16 ? 14.0 : 14.0 * std::sqrt(std::max(0.0, 1.0 - (y - 16) / 15.5));
+        for (int x = 0; x < 32; ++x) {
+            double dx = std::fabs(x + 0.5 - 16.0);
+            uint32_t v = 0;
+            if (y >= 1 && dx <= half) {
+                bool rim = dx > half - 2.0 || y < 3;
+                bool cross = (std::abs(x - 15) <= 1 && y >= 6 && y <= 25) ||
+                             (std::abs(y - 13) <= 1 && x >= 8 && x <= 23);
+                v = rim ? 0xFFE0B040u : cross ? 0xFFF8F8F0u : 0xFF2850A0u;
+            }
+            px[y * pitch + x] = v;
+        }
+    }
+    SDL_SetWindowIcon(c.window, s);
+    SDL_FreeSurface(s);
+}
+
+bool isDriver(const char* want) {
+    const char* d = SDL_GetCurrentVideoDriver();
+    return d != nullptr && std::strcmp(d, want) == 0;
+}
+
+bool initVideo() {
+    Core& c = core();
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) {
+        // Without a display SDL settles for its offscreen driver; unless that was asked
+        // for, say so once and use the dummy driver like headless runs do.
+        const char* asked = std::getenv("SDL_VIDEODRIVER");
+        if (c.options.headless || !isDriver("offscreen") ||
+            (asked != nullptr && std::strcmp(asked, "offscreen") == 0)) {
+            return true;
+        }
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        SDL_SetError("only the offscreen video driver is available");
+    } else if (c.options.headless) {
+        warn("cannot start video: %s", SDL_GetError());
+        return false;
+    }
+    warn("no display (%s); running without a window", SDL_GetError());
+    setenv("SDL_VIDEODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
+    warn("cannot start video: %s", SDL_GetError());
+    return false;
+}
+
+bool initAudio() {
+    Core& c = core();
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        openAudio();
+        if (c.audioOpen) return true;
+        SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    }
+    if (c.options.headless) {
+        warn("cannot start audio: %s", SDL_GetError());
+        return false;
+    }
+    warn("no sound device (%s); playing silently", SDL_GetError());
+    setenv("SDL_AUDIODRIVER", "dummy", 1);
+    if (SDL_InitSubSystem(SDL_INIT_AUDIO) == 0) {
+        openAudio();
+        if (c.audioOpen) return true;
+    }
+    warn("cannot start audio: %s", SDL_GetError());
+    return false;
+}
+
+// Handles one event; sets g_quit and g_inactive.
+void handleEvent(const SDL_Event& e) {
+    Core& c = core();
+    switch (e.type) {
+        case SDL_QUIT:
+            g_quit = true;
+            break;
+        case SDL_WINDOWEVENT:
+            switch (e.window.event) {
+                case SDL_WINDOWEVENT_CLOSE:
+                    g_quit = true;
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_LOST:
+                case SDL_WINDOWEVENT_MINIMIZED:
+                    g_inactive = true;
+                    clearHeldKeys();
+                    break;
+                case SDL_WINDOWEVENT_FOCUS_GAINED:
+                case SDL_WINDOWEVENT_RESTORED:
+                    g_inactive = false;
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
+                case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    presentFrame();
+                    break;
+                default:
+                    break;
+            }
+            break;
+        case SDL_KEYDOWN: {
+            SDL_Keycode sym = e.key.keysym.sym;
+            bool alt = (e.key.keysym.mod & KMOD_ALT) != 0;
+            if (!e.key.repeat && (sym == SDLK_F4 || (alt && sym == SDLK_RETURN))) {
+                setFullscreen(!c.fullscreen);
+                if (sym == SDLK_RETURN) break;  // Alt+Enter is not a Return for the game
+            }
+            if (!e.key.repeat && sym == SDLK_F12) {
+                std::string path = takeNumberedScreenshot();
+                if (!path.empty()) note("screenshot %s", path.c_str());
+            }
+            handleInputEvent(e);
+            if (activeKeyInput() >= 0) handleKeyInputKey(keyCodeForScancode(e.key.keysym.scancode));
+            break;
+        }
+        case SDL_TEXTINPUT:
+            handleTextInputEvent(e);
+            break;
+        default:
+            handleInputEvent(e);
+            break;
+    }
+}
+
+// While the window has no focus and the game should not run inactive: wait here,
+// music and sounds paused, until focus returns or the window is closed.
+void waitForFocus() {
+    pauseAudio(true);
+    while (g_inactive && !g_quit) {
+        SDL_Event e;
+        if (SDL_WaitEventTimeout(&e, 100) != 0) handleEvent(e);
+    }
+    pauseAudio(false);
+}
+
+}  // namespace
+
+// ---- Screenshots ---------------------------------------------------------------
+
+int writeFramePng(const std::string& path, bool exclusive) {
+    Core& c = core();
+    if (c.renderer == nullptr) return -1;
+    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32,
+                                                    SDL_PIXELFORMAT_RGB888);
+    if (s == nullptr) return -1;
+    bindTarget();
+    if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_RGB888, s->pixels, s->pitch) !=
+        0) {
+        SDL_FreeSurface(s);
+        return -1;
+    }
+    int flags = O_WRONLY | O_CREAT | O_CLOEXEC | (exclusive ? O_EXCL : O_TRUNC);
+    int fd = open(path.c_str(), flags, 0644);
+    if (fd < 0) {
+        SDL_FreeSurface(s);
+        return -1;
+    }
+    FILE* fp = fdopen(fd, "wb");
+    if (fp == nullptr) {
+        close(fd);
+        unlink(path.c_str());
+        SDL_FreeSurface(s);
+        return -1;
+    }
+    SDL_RWops* rw = SDL_RWFromFP(fp, SDL_TRUE);
+    int r = -1;
+    if (rw != nullptr) {
+        r = IMG_SavePNG_RW(s, rw, 1);
+    } else {
+        std::fclose(fp);
+    }
+    SDL_FreeSurface(s);
+    if (r != 0) {
+        unlink(path.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+std::string takeNumberedScreenshot() {
+    Core& c = core();
+    std::string dir = (c.dataDir.empty() ? std::string(".") : c.dataDir) + "/screenshots";
+    if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
+        warn("cannot create %s: %s", dir.c_str(), std::strerror(errno));
+        return "";
+    }
+    for (int n = g_lastShotNumber + 1; n <= 9999; ++n) {
+        char name[32];
+        std::snprintf(name, sizeof name, "/vesk-%04d.png", n);
+        std::string path = dir + name;
+        struct stat st;
+        if (stat(path.c_str(), &st) == 0) continue;
+        if (writeFramePng(path, true) == 0) {
+            g_lastShotNumber = n;
+            return path;
+        }
+        if (errno == EEXIST) continue;  // taken between the check and the open
+        warn("cannot write %s", path.c_str());
+        return "";
+    }
+    warn("no free screenshot number left in %s", dir.c_str());
+    return "";
+}
+
+}  // namespace kit::sdl
+
+namespace kit {
+
+using namespace kit::sdl;
+
+void configure(const Options& options) {
+    Core& c = core();
+    c.options = options;
+    c.dataDir = options.dataDir != nullptr ? options.dataDir : "";
+    c.options.dataDir = c.dataDir.c_str();
+}
+
+void setRunWhileInactive(bool on) { core().runWhileInactive = on; }
+
+void setWindowTitle(const char* text) {
+    Core& c = core();
+    c.titleUtf8 = textenc::cp932ToUtf8(text != nullptr ? text : "");
+    if (c.window != nullptr) SDL_SetWindowTitle(c.window, c.titleUtf8.c_str());
+}
+
+const char* windowTitle() { return core().titleUtf8.c_str(); }
+
+void setWindowIcon(int /*resourceId*/) {
+    core().iconWanted = true;
+    applyIcon();
+}
+
+void setLogOutput(bool on) { core().logOutput = on; }
+
+void setScreenFormat(int /*width*/, int /*height*/, int /*colorBits*/, int /*refreshRate*/) {}
+
+void setWindowScale(double scaleX, double scaleY) {
+    Core& c = core();
+    c.scaleX = std::clamp(static_cast<int>(std::lround(scaleX)), 1, 16);
+    c.scaleY = std::clamp(static_cast<int>(std::lround(scaleY)), 1, 16);
+    applyWindowSize();
+}
+
+int changeWindowMode(bool windowed) {
+    Core& c = core();
+    if (c.window == nullptr) {
+        c.fullscreen = !windowed;
+    } else if (c.fullscreen == windowed) {
+        setFullscreen(!windowed);
+    }
+    return 0;
+}
+
+int init() {
+    Core& c = core();
+    if (c.initialized) return 0;
+    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    if (c.options.headless) {
+        setenv("SDL_VIDEODRIVER", "dummy", 1);
+        setenv("SDL_AUDIODRIVER", "dummy", 1);
+    }
+    if (SDL_Init(0) != 0) {
+        warn("cannot start SDL: %s", SDL_GetError());
+        return -1;
+    }
+    if (!initVideo()) {
+        SDL_Quit();
+        return -1;
+    }
+    if (!initAudio()) {
+        SDL_Quit();
+        return -1;
+    }
+    if (SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) != 0) {
+        warn("game controllers unavailable: %s", SDL_GetError());
+    }
+    c.realWindow = !c.options.headless && !isDriver("dummy") && !isDriver("offscreen");
+
+    Uint32 flags = c.options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
+    c.window = SDL_CreateWindow(c.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
+                                kScreenW * c.scaleX, kScreenH * c.scaleY, flags);
+    if (c.window == nullptr) {
+        warn("cannot open the window: %s", SDL_GetError());
+        end();
+        return -1;
+    }
+    c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    if (c.renderer != nullptr) {
+        c.target = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
+                                     kScreenW, kScreenH);
+    }
+    if (c.target == nullptr) {
+        warn("cannot create the renderer: %s", SDL_GetError());
+        end();
+        return -1;
+    }
+    SDL_SetTextureBlendMode(c.target, SDL_BLENDMODE_NONE);
+    SDL_StopTextInput();  // SDL starts with text input on; only a text entry wants it
+    if (TTF_Init() != 0) warn("cannot start SDL_ttf: %s", TTF_GetError());
+    IMG_Init(IMG_INIT_PNG);
+    c.initialized = true;
+    g_quit = false;
+    g_inactive = false;
+    bindTarget();
+    clearScreen();
+    applyIcon();
+    return 0;
+}
+
+int setDrawToBackBuffer() { return 0; }
+
+int clearScreen() {
+    Core& c = core();
+    if (c.renderer == nullptr) return -1;
+    bindTarget();
+    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
+    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
+    SDL_RenderClear(c.renderer);
+    return 0;
+}
+
+int processMessages() {
+    Core& c = core();
+    if (!c.initialized) return -1;
+    SDL_Event e;
+    while (SDL_PollEvent(&e) != 0) handleEvent(e);
+    scriptedKeyInputKeys();
+    if (g_inactive && !c.runWhileInactive && !c.options.headless && !g_quit) waitForFocus();
+    return g_quit ? -1 : 0;
+}
+
+int flip() {
+    if (core().renderer == nullptr) return -1;
+    presentFrame();
+    return 0;
+}
+
+int32_t nowMs() {
+    // SDL starts its tick counter on first use, so this also works before init().
+    return static_cast<int32_t>(SDL_GetTicks());
+}
+
+void sleepMs(int ms) {
+    if (core().options.fast || ms <= 0) return;
+    SDL_Delay(static_cast<Uint32>(ms));
+}
+
+void end() {
+    Core& c = core();
+    releaseKeyInputsOnEnd();
+    releaseFontsOnEnd();
+    releaseImagesOnEnd();
+    closeAudio();
+    closeControllers();
+    if (c.target != nullptr) SDL_DestroyTexture(c.target);
+    if (c.renderer != nullptr) SDL_DestroyRenderer(c.renderer);
+    if (c.window != nullptr) SDL_DestroyWindow(c.window);
+    c.target = nullptr;
+    c.renderer = nullptr;
+    c.window = nullptr;
+    if (c.initialized) {
+        if (TTF_WasInit() != 0) TTF_Quit();
+        IMG_Quit();
+    }
+    SDL_Quit();
+    c.initialized = false;
+    c.realWindow = false;
+}
+
+// ---- Message box, screenshots and frame read-back ----------------------------
+
+void messageBox(const char* title, const char* text) {
+    Core& c = core();
+    std::string t = textenc::cp932ToUtf8(title != nullptr ? title : "");
+    std::string m = textenc::cp932ToUtf8(text != nullptr ? text : "");
+    if (c.realWindow && c.window != nullptr &&
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), c.window) == 0) {
+        return;
+    }
+    std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+}
+
+int saveScreenshot(const char* path) {
+    if (path == nullptr || *path == '\0' || core().renderer == nullptr) return -1;
+    std::string target(path);
+    // Write beside the destination under a unique name, then rename into place.
+    std::vector<char> temp(target.begin(), target.end());
+    const char suffix[] = ".tmp-XXXXXX";
+    temp.insert(temp.end(), suffix, suffix + sizeof suffix);
+    int fd = mkstemp(temp.data());
+    if (fd < 0) {
+        warn("cannot write %s: %s", path, std::strerror(errno));
+        return -1;
+    }
+    fchmod(fd, 0644);
+    close(fd);
+    std::string tempPath(temp.data());
+    if (writeFramePng(tempPath, false) != 0 || std::rename(tempPath.c_str(), path) != 0) {
+        warn("cannot write %s", path);
+        unlink(tempPath.c_str());
+        return -1;
+    }
+    return 0;
+}
+
+int readFrame(uint32_t* pixels, int capacity) {
+    Core& c = core();
+    if (pixels == nullptr || capacity < kScreenW * kScreenH || c.renderer == nullptr) return -1;
+    bindTarget();
+    if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels,
+                             kScreenW * 4) != 0) {
+        return -1;
+    }
+    // The frame is opaque: pixels an opaque draw copied from keyed-out image areas carry
+    // alpha 0 in the target, but the window shows their colour.
+    for (int i = 0; i < kScreenW * kScreenH; ++i) pixels[i] |= 0xFF000000u;
+    return 0;
+}
+
+}  // namespace kit

@@ -1,0 +1,270 @@
+// SDL kit: sound effects (Mix_Chunk, a few live copies each) and music (Standard MIDI
+// Files through SDL_mixer's built-in Timidity with Debian's freepats patches).
+#include <SDL2/SDL_mixer.h>
+#include <sys/stat.h>
+
+#include <algorithm>
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <vector>
+
+#include "platform/kit_sdl_internal.h"
+
+namespace kit::sdl {
+namespace {
+
+constexpr int kChannels = 64;
+
+struct Sound {
+    bool used = false;
+    Mix_Chunk* chunk = nullptr;
+    int buffers = 1;  // live copies allowed at once
+};
+
+struct Midi {
+    bool used = false;
+    Mix_Music* music = nullptr;
+};
+
+struct ChannelUse {
+    int32_t sound = -1;  // handle that last started on this channel
+    uint64_t started = 0;
+};
+
+std::vector<Sound> g_sounds;
+std::vector<Midi> g_midis;
+std::array<ChannelUse, kChannels> g_channels{};
+uint64_t g_playCounter = 0;
+int g_musicVolume = MIX_MAX_VOLUME;
+
+bool fileExists(const char* path) {
+    struct stat st;
+    return stat(path, &st) == 0;
+}
+
+// The built-in Timidity reads TIMIDITY_CFG or /etc/timidity.cfg; Debian's freepats
+// package installs /etc/timidity/freepats.cfg instead. FluidSynth is switched off: it
+// costs tens of megabytes per song and reports the end of a track late.
+void prepareMidiSynth() {
+    SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
+    if (std::getenv("TIMIDITY_CFG") == nullptr && !fileExists("/etc/timidity.cfg") &&
+        fileExists("/etc/timidity/freepats.cfg")) {
+        setenv("TIMIDITY_CFG", "/etc/timidity/freepats.cfg", 1);
+    }
+}
+
+Sound* soundFor(int32_t handle) {
+    if (handle < 1 || static_cast<size_t>(handle) > g_sounds.size()) return nullptr;
+    Sound& s = g_sounds[static_cast<size_t>(handle - 1)];
+    return s.used ? &s : nullptr;
+}
+
+Midi* midiFor(int32_t handle) {
+    if (handle < 1 || static_cast<size_t>(handle) > g_midis.size()) return nullptr;
+    Midi& m = g_midis[static_cast<size_t>(handle - 1)];
+    return m.used ? &m : nullptr;
+}
+
+bool channelPlays(int ch, int32_t sound) {
+    return g_channels[static_cast<size_t>(ch)].sound == sound && Mix_Playing(ch) != 0;
+}
+
+// Channel holding the oldest live copy of `sound` (any sound when -1), or -1.
+int oldestChannel(int32_t sound, int* liveCopies) {
+    int oldest = -1;
+    int live = 0;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        const ChannelUse& u = g_channels[static_cast<size_t>(ch)];
+        if (Mix_Playing(ch) == 0 || (sound >= 0 && u.sound != sound)) continue;
+        ++live;
+        if (oldest < 0 || u.started < g_channels[static_cast<size_t>(oldest)].started) oldest = ch;
+    }
+    if (liveCopies != nullptr) *liveCopies = live;
+    return oldest;
+}
+
+}  // namespace
+
+void openAudio() {
+    Core& c = core();
+    prepareMidiSynth();
+    Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
+    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+        SDL_SetError("%s", Mix_GetError());
+        c.audioOpen = false;
+        return;
+    }
+    Mix_AllocateChannels(kChannels);
+    g_channels.fill(ChannelUse{});
+    c.audioOpen = true;
+    if (c.logOutput) {
+        for (int i = 0; i < Mix_GetNumMusicDecoders(); ++i) {
+            note("music decoder: %s", Mix_GetMusicDecoder(i));
+        }
+    }
+}
+
+void closeAudio() {
+    Core& c = core();
+    releaseAllSounds();
+    releaseAllMidi();
+    if (c.audioOpen) {
+        Mix_CloseAudio();
+        Mix_Quit();
+    }
+    c.audioOpen = false;
+}
+
+void pauseAudio(bool paused) {
+    if (!core().audioOpen) return;
+    if (paused) {
+        Mix_Pause(-1);
+        Mix_PauseMusic();
+    } else {
+        Mix_Resume(-1);
+        Mix_ResumeMusic();
+    }
+}
+
+}  // namespace kit::sdl
+
+namespace kit {
+
+using namespace kit::sdl;
+
+int32_t loadSound(const char* path, int bufferCount) {
+    if (path == nullptr || *path == '\0') {
+        warn("cannot load sound: no path");
+        return -1;
+    }
+    if (!core().audioOpen) {
+        warn("cannot load sound %s: audio is not open", path);
+        return -1;
+    }
+    if (!fileExists(path)) {
+        warn("cannot load sound %s: no such file", path);
+        return -1;
+    }
+    Mix_Chunk* chunk = Mix_LoadWAV(path);
+    if (chunk == nullptr) {
+        warn("cannot load sound %s: %s", path, Mix_GetError());
+        return -1;
+    }
+    auto it = std::find_if(g_sounds.begin(), g_sounds.end(), [](const Sound& s) { return !s.used; });
+    if (it == g_sounds.end()) it = g_sounds.insert(g_sounds.end(), Sound{});
+    *it = Sound{true, chunk, std::clamp(bufferCount, 1, kChannels)};
+    return static_cast<int32_t>(it - g_sounds.begin()) + 1;
+}
+
+int playSound(int32_t sound, int playType) {
+    Sound* s = soundFor(sound);
+    if (s == nullptr) return -1;
+    int live = 0;
+    int oldest = oldestChannel(sound, &live);
+    if (live >= s->buffers && oldest >= 0) Mix_HaltChannel(oldest);
+    int loops = playType == PLAY_LOOP ? -1 : 0;
+    int ch = Mix_PlayChannel(-1, s->chunk, loops);
+    if (ch < 0) {
+        // Every channel busy: the oldest sound of all makes way.
+        int any = oldestChannel(-1, nullptr);
+        if (any >= 0) Mix_HaltChannel(any);
+        ch = Mix_PlayChannel(-1, s->chunk, loops);
+    }
+    if (ch < 0 || ch >= kChannels) return -1;
+    g_channels[static_cast<size_t>(ch)] = ChannelUse{sound, ++g_playCounter};
+    return 0;
+}
+
+int stopSound(int32_t sound) {
+    if (soundFor(sound) == nullptr) return -1;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (channelPlays(ch, sound)) Mix_HaltChannel(ch);
+    }
+    return 0;
+}
+
+int isSoundPlaying(int32_t sound) {
+    if (soundFor(sound) == nullptr) return 0;
+    for (int ch = 0; ch < kChannels; ++ch) {
+        if (channelPlays(ch, sound)) return 1;
+    }
+    return 0;
+}
+
+int setSoundVolume(int32_t sound, int volume) {
+    Sound* s = soundFor(sound);
+    if (s == nullptr) return -1;
+    Mix_VolumeChunk(s->chunk, std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255);
+    return 0;
+}
+
+void releaseAllSounds() {
+    if (core().audioOpen) Mix_HaltChannel(-1);
+    for (Sound& s : g_sounds) {
+        if (s.chunk != nullptr) Mix_FreeChunk(s.chunk);
+    }
+    g_sounds.clear();
+    g_channels.fill(ChannelUse{});
+}
+
+int32_t loadMidi(const char* path) {
+    if (path == nullptr || *path == '\0') {
+        warn("cannot load music: no path");
+        return -1;
+    }
+    if (!core().audioOpen) {
+        warn("cannot load music %s: audio is not open", path);
+        return -1;
+    }
+    if (!fileExists(path)) {
+        warn("cannot load music %s: no such file", path);
+        return -1;
+    }
+    Mix_Music* m = Mix_LoadMUS(path);
+    if (m == nullptr) {
+        warn("cannot load music %s: %s", path, Mix_GetError());
+        return -1;
+    }
+    auto it = std::find_if(g_midis.begin(), g_midis.end(), [](const Midi& x) { return !x.used; });
+    if (it == g_midis.end()) it = g_midis.insert(g_midis.end(), Midi{});
+    *it = Midi{true, m};
+    return static_cast<int32_t>(it - g_midis.begin()) + 1;
+}
+
+int selectMidiMode(int /*mode*/) { return 0; }
+
+int playMidi(int32_t midi, int playType) {
+    Midi* m = midiFor(midi);
+    if (m == nullptr) return -1;
+    Mix_HaltMusic();
+    if (Mix_PlayMusic(m->music, playType == PLAY_LOOP ? -1 : 1) != 0) {
+        warn("cannot play music: %s", Mix_GetError());
+        return -1;
+    }
+    Mix_VolumeMusic(g_musicVolume);
+    return 0;
+}
+
+int stopMidi() {
+    if (core().audioOpen) Mix_HaltMusic();
+    return 0;
+}
+
+int isMidiPlaying() { return core().audioOpen && Mix_PlayingMusic() != 0 ? 1 : 0; }
+
+int setMidiVolume(int volume) {
+    g_musicVolume = std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
+    if (core().audioOpen) Mix_VolumeMusic(g_musicVolume);
+    return 0;
+}
+
+void releaseAllMidi() {
+    if (core().audioOpen) Mix_HaltMusic();
+    for (Midi& m : g_midis) {
+        if (m.music != nullptr) Mix_FreeMusic(m.music);
+    }
+    g_midis.clear();
+}
+
+}  // namespace kit

@@ -1,0 +1,145 @@
+// Sound effects and MIDI music under the dummy audio driver (plays silently, in real time).
+#include <SDL2/SDL.h>
+#include <SDL2/SDL_mixer.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <string>
+#include <vector>
+
+#include "tests/sdl/sdl_test_support.h"
+
+namespace {
+
+// Waits up to `ms` for `done` to hold.
+template <typename F>
+bool waitFor(int ms, F done) {
+    for (int t = 0; t < ms; t += 10) {
+        if (done()) return true;
+        SDL_Delay(10);
+    }
+    return done();
+}
+
+class SoundTest : public ::testing::Test {
+protected:
+    void TearDown() override {
+        kit::releaseAllSounds();
+        kit::releaseAllMidi();
+    }
+};
+
+TEST_F(SoundTest, MissingOrBadFilesGiveMinusOne) {
+    const std::string notSound = kittest::dataDir() + "/not-a-sound.wav";
+    if (FILE* f = std::fopen(notSound.c_str(), "wb")) {
+        std::fputs("RIFF but not really", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(kit::loadSound("/nonexistent/sound.wav", 3), -1);
+    EXPECT_EQ(kit::loadSound(notSound.c_str(), 3), -1);
+    EXPECT_EQ(kit::loadSound(nullptr, 3), -1);
+    EXPECT_EQ(kit::loadMidi("/nonexistent/song.mid"), -1);
+    EXPECT_EQ(kit::loadMidi(notSound.c_str()), -1);
+    EXPECT_EQ(kit::playSound(-1, kit::PLAY_BACK), -1);
+    EXPECT_EQ(kit::isSoundPlaying(42), 0);
+    EXPECT_EQ(kit::playMidi(7, kit::PLAY_LOOP), -1);
+}
+
+TEST_F(SoundTest, PlayStopAndFinish) {
+    int32_t longSound = kit::loadSound(kittest::writeWav("long.wav", 2000).c_str(), 3);
+    int32_t shortSound = kit::loadSound(kittest::writeWav("short.wav", 40).c_str(), 3);
+    ASSERT_GE(longSound, 0);
+    ASSERT_GE(shortSound, 0);
+    EXPECT_EQ(kit::isSoundPlaying(longSound), 0);
+    ASSERT_EQ(kit::playSound(longSound, kit::PLAY_BACK), 0);
+    EXPECT_EQ(kit::isSoundPlaying(longSound), 1);
+    EXPECT_EQ(kit::isSoundPlaying(shortSound), 0) << "another sound's channel counted";
+    EXPECT_EQ(kit::stopSound(longSound), 0);
+    EXPECT_EQ(kit::isSoundPlaying(longSound), 0);
+
+    ASSERT_EQ(kit::playSound(shortSound, kit::PLAY_BACK), 0);
+    EXPECT_TRUE(waitFor(1000, [&] { return kit::isSoundPlaying(shortSound) == 0; }))
+        << "a 40 ms sound played once never ended";
+    ASSERT_EQ(kit::playSound(shortSound, kit::PLAY_LOOP), 0);
+    SDL_Delay(150);
+    EXPECT_EQ(kit::isSoundPlaying(shortSound), 1) << "a looping sound stopped";
+    kit::stopSound(shortSound);
+}
+
+TEST_F(SoundTest, LiveCopiesAreLimitedOldestFirst) {
+    const std::string path = kittest::writeWav("copies.wav", 2000);
+    struct Case {
+        int buffers;
+        int plays;
+        int live;
+    } cases[] = {{3, 4, 3}, {3, 2, 2}, {1, 3, 1}};
+    for (const Case& c : cases) {
+        int32_t s = kit::loadSound(path.c_str(), c.buffers);
+        ASSERT_GE(s, 0);
+        int firstChannel = -1;
+        for (int i = 0; i < c.plays; ++i) {
+            ASSERT_EQ(kit::playSound(s, kit::PLAY_BACK), 0);
+            if (i == 0) {
+                for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
+                    if (Mix_Playing(ch) != 0) firstChannel = ch;
+                }
+            }
+        }
+        EXPECT_EQ(Mix_Playing(-1), c.live) << c.buffers << " copies, " << c.plays << " plays";
+        kit::stopSound(s);
+        EXPECT_EQ(Mix_Playing(-1), 0);
+        EXPECT_GE(firstChannel, 0);
+        kit::releaseAllSounds();
+    }
+}
+
+TEST_F(SoundTest, VolumeMapsTo128Steps) {
+    int32_t s = kit::loadSound(kittest::writeWav("volume.wav", 1000).c_str(), 1);
+    ASSERT_GE(s, 0);
+    ASSERT_EQ(kit::playSound(s, kit::PLAY_BACK), 0);
+    Mix_Chunk* chunk = nullptr;
+    for (int ch = 0; ch < Mix_AllocateChannels(-1); ++ch) {
+        if (Mix_Playing(ch) != 0) chunk = Mix_GetChunk(ch);
+    }
+    ASSERT_NE(chunk, nullptr);
+    struct Case {
+        int volume, mixer;
+    } cases[] = {{255, 128}, {0, 0}, {128, 64}, {400, 128}, {-5, 0}};
+    for (const Case& c : cases) {
+        ASSERT_EQ(kit::setSoundVolume(s, c.volume), 0);
+        EXPECT_EQ(Mix_VolumeChunk(chunk, -1), c.mixer) << c.volume;
+        kit::setMidiVolume(c.volume);
+        EXPECT_EQ(Mix_VolumeMusic(-1), c.mixer) << c.volume;
+    }
+    EXPECT_EQ(kit::setSoundVolume(-1, 100), -1);
+}
+
+std::string writeMidi(const std::string& name) {
+    // Format 0, one track, 96 ticks per quarter note: one piano note of half a second.
+    const std::vector<uint8_t> track = {0x00, 0xC0, 0x00, 0x00, 0x90, 0x3C, 0x64, 0x60,
+                                        0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
+    std::vector<uint8_t> v = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
+                              'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())};
+    v.insert(v.end(), track.begin(), track.end());
+    std::string path = kittest::dataDir() + "/" + name;
+    FILE* f = std::fopen(path.c_str(), "wb");
+    std::fwrite(v.data(), 1, v.size(), f);
+    std::fclose(f);
+    return path;
+}
+
+TEST_F(SoundTest, MidiPlaysOnceOrLoopsAndStops) {
+    int32_t song = kit::loadMidi(writeMidi("note.mid").c_str());
+    ASSERT_GE(song, 0) << "no MIDI synthesizer (freepats) available";
+    ASSERT_EQ(kit::playMidi(song, kit::PLAY_BACK), 0);
+    EXPECT_EQ(kit::isMidiPlaying(), 1);
+    EXPECT_TRUE(waitFor(3000, [] { return kit::isMidiPlaying() == 0; }))
+        << "a half-second song played once did not end";
+    ASSERT_EQ(kit::playMidi(song, kit::PLAY_LOOP), 0);
+    SDL_Delay(700);
+    EXPECT_EQ(kit::isMidiPlaying(), 1) << "a looping song ended";
+    EXPECT_EQ(kit::stopMidi(), 0);
+    EXPECT_EQ(kit::isMidiPlaying(), 0);
+}
+
+}  // namespace
