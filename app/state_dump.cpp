@@ -5,6 +5,9 @@
 #include "app/input.h"
 #include "app/scene.h"
 #include "app/startup.h"
+#include "app/title.h"
+#include "app/volume.h"
+#include "assets/sound.h"
 #include "platform/common_text.h"
 #include "platform/kit.h"
 
@@ -59,6 +62,18 @@ Json dumpStartup() {
                 {"windowTitle", kit::windowTitle()}};
 }
 
+Json dumpTitle() { return Json{{"step", title.step}, {"cursor", title.cursor}}; }
+
+Json dumpVolume() {
+    return Json{{"step", volumeScreen.step},
+                {"cursor", volumeScreen.cursor},
+                {"editor", volumeScreen.editor},
+                {"returnToCamp", volumeScreen.returnToCamp},
+                {"midiVolume", volumes.midiVolume},
+                {"mp3Volume", volumes.mp3Volume},
+                {"seVolume", volumes.seVolume}};
+}
+
 }  // namespace
 
 std::string stateDumpJson(int64_t frame) {
@@ -69,5 +84,7 @@ std::string stateDumpJson(int64_t frame) {
     j["playClock"] = dumpPlayClock();
     j["input"] = dumpInput();
     j["startup"] = dumpStartup();
+    j["title"] = dumpTitle();
+    j["volume"] = dumpVolume();
     return j.dump(2) + "\n";
 }

@@ -2,6 +2,10 @@
 // whole start-up.
 #include <benchmark/benchmark.h>
 
+#include <algorithm>
+#include <chrono>
+#include <vector>
+
 #include "app/game_state.h"
 #include "app/scene.h"
 #include "app/startup.h"
@@ -41,6 +45,32 @@ void BM_IdleFrame(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_IdleFrame)->Unit(benchmark::kMicrosecond)->Repetitions(5)->ReportAggregatesOnly(false);
+
+// Every frame timed on its own: the median and the worst of 3000 title frames
+// (dispatch, draw, message pump, present).
+void BM_IdleFrameSpread(benchmark::State& state) {
+    ensureKit();
+    resetGameState();
+    runStartup();
+    for (auto _ : state) {
+        std::vector<double> us;
+        us.reserve(3000);
+        for (int i = 0; i < 3000; ++i) {
+            auto t0 = std::chrono::steady_clock::now();
+            kit::clearScreen();
+            dispatchFrame();
+            kit::processMessages();
+            kit::flip();
+            auto t1 = std::chrono::steady_clock::now();
+            us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
+        }
+        std::sort(us.begin(), us.end());
+        state.counters["median_us"] = us[us.size() / 2];
+        state.counters["p99_us"] = us[us.size() * 99 / 100];
+        state.counters["worst_us"] = us.back();
+    }
+}
+BENCHMARK(BM_IdleFrameSpread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
 

@@ -95,6 +95,44 @@ TEST_F(ScenarioTest, HeadlessRunWithAScriptDumpsTheState) {
     EXPECT_EQ((head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23]), 240);
 }
 
+TEST_F(ScenarioTest, TitleToVolumeScreenAndBackSavesTheSettings) {
+    write("script.txt",
+          "5 Z            # the prompt opens the menu\n"
+          "30 Down\n"
+          "45 Down        # on the volume choice\n"
+          "60 Return      # fade out to the volume screen\n"
+          "130 Z          # edit the MIDI volume\n"
+          "140 Left       # 255 - 15\n"
+          "160 X          # done editing\n"
+          "185 X          # leave: writes VESK.ini, back to the title\n");
+    fs::create_directories(dir / "data");
+    Result r = runVesk("--headless --fast --seed 1 --frames 260 --data " + path("data") +
+                       " --input " + path("script.txt") + " --dump-state 61:" + path("a.json") +
+                       " --dump-state 120:" + path("b.json") + " --dump-state 150:" +
+                       path("c.json") + " --dump-state 259:" + path("d.json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json a = readJson("a.json");
+    EXPECT_EQ(a["scenes"]["SCENE_TITLE"], 0);
+    EXPECT_EQ(a["scenes"]["nextScene"], 102);
+    EXPECT_EQ(a["fade"]["fadeOutActive"], 1);
+    nlohmann::json b = readJson("b.json");
+    EXPECT_EQ(b["scenes"]["SCENE_VOLUME"], 1);
+    EXPECT_EQ(b["volume"]["step"], 1);
+    EXPECT_EQ(b["fade"]["screenBrightness"], 255);
+    nlohmann::json c = readJson("c.json");
+    EXPECT_EQ(c["volume"]["step"], 2);
+    EXPECT_EQ(c["volume"]["editor"][0], 2);
+    EXPECT_EQ(c["volume"]["midiVolume"], 240);
+    nlohmann::json d = readJson("d.json");
+    EXPECT_EQ(d["scenes"]["SCENE_VOLUME"], 0);
+    EXPECT_EQ(d["scenes"]["SCENE_TITLE"], 1);
+    EXPECT_EQ(d["title"]["step"], 1);
+    std::ifstream ini(dir / "data" / "VESK.ini");
+    std::stringstream text;
+    text << ini.rdbuf();
+    EXPECT_EQ(text.str(), "[Music]\nMusicMidVolume=240\nMusicMp3Volume=100\nSoundVolume=100\n");
+}
+
 TEST_F(ScenarioTest, BadArgumentsStopBeforeTheGameStarts) {
     write("bad.txt", "10 Return\n20 Sideways\n");
     struct Case {
