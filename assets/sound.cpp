@@ -2,6 +2,8 @@
 
 #include "assets/sound_files.h"
 
+#include <cstdio>
+
 #include "app/paths.h"
 #include "app/startup.h"
 #include "platform/kit.h"
@@ -15,6 +17,24 @@ namespace {
 void showProgress(int32_t value) {
     startup.loadStage = value;
     drawLoadingScreen();
+}
+
+// One line for a table with missing files, naming the first.
+void reportMissing(const char* what, const int32_t* handles, int slots,
+                   const char* (*fileOf)(int)) {
+    int missing = 0, filled = 0;
+    const char* first = nullptr;
+    for (int n = 0; n < slots; ++n) {
+        if (fileOf(n) == nullptr) continue;
+        ++filled;
+        if (handles[n] == -1) {
+            ++missing;
+            if (first == nullptr) first = fileOf(n);
+        }
+    }
+    if (missing > 0)
+        std::fprintf(stderr, "sound: %d of %d %s could not be loaded (first: %s)\n", missing,
+                     filled, what, dataPath(first).c_str());
 }
 
 bool valid(int32_t handle) { return handle != 0 && handle != -1; }
@@ -36,6 +56,7 @@ void loadMp3Table() {
         while (step < 14 && step * kTotal < loaded * 14) showProgress(kProgress[step++]);
     }
     while (step < 14) showProgress(kProgress[step++]);
+    reportMissing("music tracks (OGG)", sounds.mp3Music, MP3_SLOTS, mp3File);
 }
 
 void loadMidiTable() {
@@ -51,6 +72,7 @@ void loadMidiTable() {
         while (step < 5 && step * kTotal < loaded * 5) showProgress(kProgress[step++]);
     }
     while (step < 5) showProgress(kProgress[step++]);
+    reportMissing("music tracks (MIDI)", sounds.midiMusic, MIDI_SLOTS, midiFile);
 }
 
 void loadSeTable() {
@@ -67,6 +89,7 @@ void loadSeTable() {
         while (step < kSteps && step * kTotal < loaded * kSteps) showProgress(52 + 2 * step++);
     }
     while (step < kSteps) showProgress(52 + 2 * step++);
+    reportMissing("sound effects", sounds.seHandles, SE_SLOTS, seFile);
 }
 
 void playSe(int n) {

@@ -14,6 +14,10 @@
 namespace kit::sdl {
 namespace {
 
+// The game's sounds are 22050 Hz; mixing at that rate keeps decoded effects and
+// music at a quarter of the memory 44100 Hz would cost.
+constexpr int kMixRate = 22050;
+
 constexpr int kChannels = 64;
 
 struct Sound {
@@ -90,7 +94,7 @@ void openAudio() {
     Core& c = core();
     prepareMidiSynth();
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
-    if (Mix_OpenAudio(44100, AUDIO_S16SYS, 2, 1024) != 0) {
+    if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, 1024) != 0) {
         SDL_SetError("%s", Mix_GetError());
         c.audioOpen = false;
         return;
@@ -142,10 +146,7 @@ int32_t loadSound(const char* path, int bufferCount) {
         warn("cannot load sound %s: audio is not open", path);
         return -1;
     }
-    if (!fileExists(path)) {
-        warn("cannot load sound %s: no such file", path);
-        return -1;
-    }
+    if (!fileExists(path)) return -1;  // the game reports missing files, once per table
     Mix_Chunk* chunk = Mix_LoadWAV(path);
     if (chunk == nullptr) {
         warn("cannot load sound %s: %s", path, Mix_GetError());
@@ -218,8 +219,7 @@ int32_t loadMidi(const char* path) {
         return -1;
     }
     if (!fileExists(path)) {
-        warn("cannot load music %s: no such file", path);
-        return -1;
+        return -1;  // the game reports missing files, once per table
     }
     Mix_Music* m = Mix_LoadMUS(path);
     if (m == nullptr) {
