@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libtomlplusplus-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  xfonts-mplus fonts-ipafont-gothic freepats
+  libfreetype-dev xfonts-mplus fonts-ipafont-gothic fonts-ipafont-mincho freepats
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -1,0 +1,298 @@
+// The picture half of the asset generator: every sheet decodes to a picture of the
+// size the screens expect, the rectangles the screens cut hold pictures, random-floor
+// tile sets cover every tile their shaping can write, and the output is reproducible.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cstdint>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <set>
+#include <string>
+#include <vector>
+
+#include "assets/enc.h"
+#include "tools/assetgen/art_layout.h"
+#include "tools/assetgen/art_vuve.h"
+#include "tools/assetgen/assetgen.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+constexpr uint32_t kKey = 0xFE01FE;
+constexpr uint32_t kKeyMoji = 0xFF00FF;
+
+std::vector<uint8_t> readAll(const fs::path& p) {
+    std::ifstream in(p, std::ios::binary);
+    return std::vector<uint8_t>(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+}
+
+struct Picture {
+    int w = 0, h = 0;
+    std::vector<uint32_t> px;
+    uint32_t at(int x, int y) const { return px[static_cast<size_t>(y) * w + x]; }
+};
+
+uint32_t le(const std::vector<uint8_t>& b, size_t off, int n) {
+    uint32_t v = 0;
+    for (int i = 0; i < n; ++i) v |= static_cast<uint32_t>(b[off + static_cast<size_t>(i)]) << (8 * i);
+    return v;
+}
+
+// Reads an uncompressed 24-bit bottom-up BMP; w stays 0 when it is not one.
+Picture parseBmp(const std::vector<uint8_t>& b) {
+    Picture p;
+    if (b.size() < 54 || b[0] != 'B' || b[1] != 'M' || le(b, 28, 2) != 24 || le(b, 30, 4) != 0) return p;
+    const int w = static_cast<int>(le(b, 18, 4)), h = static_cast<int>(le(b, 22, 4));
+    const size_t off = le(b, 10, 4), row = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
+    if (w <= 0 || h <= 0 || off + row * static_cast<size_t>(h) > b.size()) return p;
+    p.w = w;
+    p.h = h;
+    p.px.resize(static_cast<size_t>(w) * h);
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const size_t i = off + row * static_cast<size_t>(h - 1 - y) + static_cast<size_t>(x) * 3;
+            p.px[static_cast<size_t>(y) * w + x] = (uint32_t{b[i + 2]} << 16) | (uint32_t{b[i + 1]} << 8) | b[i];
+        }
+    return p;
+}
+
+Picture decodeSheet(const fs::path& p) {
+    const std::vector<uint8_t> enc = readAll(p);
+    const int32_t size = decodeEnc(enc.data(), enc.size(), nullptr, 0);
+    if (size <= 0) return {};
+    std::vector<uint8_t> bmp(static_cast<size_t>(size));
+    if (decodeEnc(enc.data(), enc.size(), bmp.data(), bmp.size()) != size) return {};
+    return parseBmp(bmp);
+}
+
+int countOpaque(const Picture& p, int x0, int y0, int x1, int y1, uint32_t key) {
+    int n = 0;
+    for (int y = y0; y < y1; ++y)
+        for (int x = x0; x < x1; ++x) n += p.at(x, y) != key;
+    return n;
+}
+
+class ArtSheets : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() {
+        dir_ = new fs::path(fs::temp_directory_path() / ("vesk_art_" + std::to_string(::getpid())));
+        fs::remove_all(*dir_);
+        ok_ = generateArt(dir_->string());
+    }
+    static void TearDownTestSuite() {
+        fs::remove_all(*dir_);
+        delete dir_;
+    }
+    static fs::path enc(const std::string& name) { return *dir_ / "material/picture/enc" / (name + ".enc"); }
+    static Picture sheet(const std::string& name) { return decodeSheet(enc(name)); }
+
+    static fs::path* dir_;
+    static bool ok_;
+};
+
+fs::path* ArtSheets::dir_ = nullptr;
+bool ArtSheets::ok_ = false;
+
+TEST_F(ArtSheets, EverySheetDecodesAtItsSize) {
+    ASSERT_TRUE(ok_);
+    struct Case {
+        const char* name;
+        int minW, minH;
+        bool exact;
+    };
+    const Case cases[] = {
+        {"chr64", 320, 1440, false},     {"minichr", 144, 560, false},   {"batlhaikei", 320, 720, false},
+        {"moji", 320, 672, false},       {"at", 320, 960, false},        {"zengamenhaikeiExQRM", 320, 11520, false},
+        {"flmap", 320, 960, false},      {"new_map_ex", 320, 6000, true}, {"window", 320, 7440, false},
+        {"wanaanime", 320, 480, false},  {"kao", 320, 5952, false},      {"effect", 320, 240, false},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.name);
+        const Picture p = sheet(c.name);
+        ASSERT_GT(p.w, 0) << "does not decode to a 24-bit BMP";
+        if (c.exact) {
+            EXPECT_EQ(p.w, c.minW);
+            EXPECT_EQ(p.h, c.minH);
+        } else {
+            EXPECT_GE(p.w, c.minW);
+            EXPECT_GE(p.h, c.minH);
+        }
+    }
+    const Picture face = parseBmp(readAll(*dir_ / "material/picture/bmp/Character80FaceEdit.bmp"));
+    EXPECT_EQ(face.w, 64);
+    EXPECT_EQ(face.h, 64);
+    EXPECT_GT(countOpaque(face, 0, 0, 64, 64, kKey), 64 * 64 / 3);
+}
+
+TEST_F(ArtSheets, ScreenRectanglesHoldPictures) {
+    ASSERT_TRUE(ok_);
+    struct Rect {
+        const char* sheet;
+        int x0, y0, x1, y1;
+    };
+    const Rect rects[] = {
+        // title and floor clear
+        {"moji", 0, 352, 80, 368}, {"moji", 80, 352, 160, 368}, {"moji", 160, 352, 240, 368},
+        {"moji", 0, 368, 48, 384}, {"moji", 0, 384, 48, 400}, {"moji", 0, 400, 48, 416},
+        {"moji", 48, 368, 96, 384}, {"moji", 48, 384, 96, 400}, {"moji", 48, 400, 96, 416},
+        {"moji", 0, 448, 108, 462}, {"moji", 0, 480, 320, 544}, {"moji", 0, 608, 320, 672},
+        {"zengamenhaikeiExQRM", 0, 11280, 320, 11520}, {"zengamenhaikeiExQRM", 0, 0, 320, 240},
+        {"zengamenhaikeiExQRM", 0, 240, 320, 480}, {"zengamenhaikeiExQRM", 0, 1680, 320, 1920},
+        {"zengamenhaikeiExQRM", 0, 4560, 320, 4800}, {"zengamenhaikeiExQRM", 0, 8160, 320, 8880},
+        // window sheet
+        {"window", 0, 80, 56, 88}, {"window", 312, 0, 320, 64}, {"window", 0, 152, 18, 157},
+        {"window", 0, 272, 320, 291}, {"window", 0, 291, 320, 310}, {"window", 0, 451, 96, 466},
+        {"window", 0, 536, 198, 602}, {"window", 0, 704, 52, 707}, {"window", 1, 708, 53, 709},
+        {"window", 0, 720, 61, 723}, {"window", 1, 723, 61, 724}, {"window", 1, 727, 60, 728},
+        {"window", 0, 912, 320, 976}, {"window", 0, 976, 320, 1040}, {"window", 0, 1040, 320, 1094},
+        {"window", 0, 1094, 320, 1148}, {"window", 0, 1152, 128, 1286}, {"window", 0, 1286, 128, 1420},
+        {"window", 144, 1152, 304, 1312}, {"window", 144, 1312, 304, 1472}, {"window", 0, 1420, 96, 1484},
+        {"window", 0, 1484, 96, 1548}, {"window", 0, 6480, 320, 7440},
+        {"window", 0, layout::WIN_COMMAND_ICONS_Y, 144, layout::WIN_COMMAND_ICONS_Y + 16},
+        // destinations
+        {"flmap", 0, 0, 320, 240}, {"flmap", 0, 240, 320, 480}, {"flmap", 0, 720, 320, 960},
+        // leader and chests on the small-character sheet
+        {"minichr", 0, 544, 144, 560}, {"minichr", 96, 16 * layout::MINI_ROW_CHESTS, 128, 16 * layout::MINI_ROW_CHESTS + 16},
+    };
+    std::string last;
+    Picture p;
+    for (const Rect& r : rects) {
+        if (last != r.sheet) p = sheet(last = r.sheet);
+        ASSERT_GT(p.w, 0);
+        const uint32_t key = last == "moji" ? kKeyMoji : kKey;
+        SCOPED_TRACE(last + " (" + std::to_string(r.x0) + "," + std::to_string(r.y0) + ")");
+        if (last == "moji") {  // lettering is centred: something somewhere
+            EXPECT_GT(countOpaque(p, r.x0, r.y0, r.x1, r.y1, key), 0);
+            continue;
+        }
+        // panels and pictures: every 16-px column strip holds something
+        for (int x = r.x0; x < r.x1; x += 16) EXPECT_GT(countOpaque(p, x, r.y0, std::min(r.x1, x + 16), r.y1, key), 0);
+    }
+}
+
+TEST_F(ArtSheets, OverlaysLeaveTheirBackgroundVisible) {
+    ASSERT_TRUE(ok_);
+    const Picture moji = sheet("moji");
+    ASSERT_GT(moji.w, 0);
+    const int logo = countOpaque(moji, 0, 480, 320, 544, kKeyMoji);
+    EXPECT_GT(logo, 320 * 64 / 20);
+    EXPECT_LT(logo, 320 * 64 / 2) << "the logo must leave the title background visible";
+    EXPECT_EQ(countOpaque(moji, 0, 0, 320, 672, kKey), 320 * 672) << "lettering uses (255, 0, 255)";
+
+    const Picture win = sheet("window");
+    ASSERT_GT(win.w, 0);
+    struct Frame {
+        int x, y, w, h;
+    };
+    for (const Frame f : {Frame{0, 976, 320, 64}, Frame{0, 1094, 320, 54}, Frame{0, 1286, 128, 134},
+                          Frame{144, 1312, 160, 160}, Frame{0, 1484, 96, 64}, Frame{66, 536, 66, 66}}) {
+        SCOPED_TRACE(std::to_string(f.y));
+        EXPECT_EQ(countOpaque(win, f.x + 8, f.y + 8, f.x + f.w - 8, f.y + f.h - 8, kKey), 0) << "frame interior";
+        EXPECT_EQ(countOpaque(win, f.x + 1, f.y + 1, f.x + f.w - 1, f.y + 2, kKey), f.w - 2) << "frame top edge";
+    }
+    // the fog has gaps so the world map shows through
+    const Picture fl = sheet("flmap");
+    const int fog = countOpaque(fl, 0, 0, 320, 240, kKey);
+    EXPECT_GT(fog, 320 * 240 / 5);
+    EXPECT_LT(fog, 320 * 240 * 9 / 10);
+}
+
+TEST_F(ArtSheets, FacesFillEveryExpressionOfEveryNamedRow) {
+    ASSERT_TRUE(ok_);
+    const Picture kao = sheet("kao");
+    ASSERT_GT(kao.w, 0);
+    std::vector<int> rows;
+    for (int r = layout::FACE_ROW_FORE; r <= layout::FACE_ROW_WINTER_EMPEROR; ++r) rows.push_back(r);
+    for (int k = 0; k < 4; ++k) rows.push_back(layout::FACE_ROW_CREATION_FIRST + k);
+    for (int r : rows) {
+        SCOPED_TRACE(r);
+        std::vector<std::vector<uint32_t>> cells;
+        for (int e = 0; e < 5; ++e) {
+            EXPECT_GT(countOpaque(kao, 64 * e, 64 * r, 64 * e + 64, 64 * r + 64, kKey), 64 * 64 / 3);
+            std::vector<uint32_t> cell;
+            for (int y = 0; y < 64; ++y)
+                for (int x = 0; x < 64; ++x) cell.push_back(kao.at(64 * e + x, 64 * r + y));
+            for (const auto& other : cells) EXPECT_NE(cell, other) << "two expressions are identical";
+            cells.push_back(cell);
+        }
+    }
+}
+
+const int kShapedOffsets[] = {-120, -119, -118, -103, -101, -100, -98, -80, -79, -78, -63, -61, -58, -38, 0, 1, 2, 3};
+const int kFloorSets[] = {layout::DUNGEON_F_EARTH, layout::DUNGEON_F_STONE, layout::DUNGEON_F_MOSS,
+                          layout::DUNGEON_F_ICE, layout::DUNGEON_F_DEMON};
+
+bool tileSolid(const Picture& tiles, int id) {
+    return countOpaque(tiles, id % 20 * 16, id / 20 * 16, id % 20 * 16 + 16, id / 20 * 16 + 16, kKey) == 256;
+}
+
+TEST_F(ArtSheets, RandomFloorTilesAreDrawnAndCoverTheShaping) {
+    ASSERT_TRUE(ok_);
+    const Picture tiles = sheet("new_map_ex");
+    ASSERT_EQ(tiles.w, 320);
+    for (int f : kFloorSets) {
+        SCOPED_TRACE(f);
+        for (int off : kShapedOffsets) EXPECT_TRUE(tileSolid(tiles, f + off)) << "offset " << off;
+        // every tile the shaping writes on a few generated floors is a drawn tile
+        std::set<int> used;
+        for (uint32_t seed = 1; seed <= 6; ++seed) {
+            const art::ShapedFloor fl = art::shapeFloor(f, 20 + 10 * static_cast<int>(seed % 4), 20 + 8 * static_cast<int>(seed % 3), seed);
+            for (int id : fl.tiles)
+                if (id != 0) used.insert(id);
+        }
+        EXPECT_TRUE(used.count(f));
+        for (int id : used) EXPECT_TRUE(tileSolid(tiles, id)) << "tile " << id << " (F" << id - f << ")";
+    }
+    for (int f = 5280; f < 5300; ++f)
+        for (int off : {0, 160, 200}) EXPECT_TRUE(tileSolid(tiles, f + off)) << f << "+" << off;
+    for (int f = 6080; f < 6100; ++f)
+        for (int off : {0, 160, 200}) EXPECT_TRUE(tileSolid(tiles, f + off)) << f << "+" << off;
+}
+
+TEST_F(ArtSheets, WalkableListMatchesTheTiles) {
+    ASSERT_TRUE(ok_);
+    std::ifstream in(*dir_ / "material/etc/tile_walkable.txt");
+    std::set<int> walk;
+    for (std::string line; std::getline(in, line);)
+        if (!line.empty() && line[0] != '#') walk.insert(std::stoi(line));
+    const Picture tiles = sheet("new_map_ex");
+    for (int id : walk) {
+        EXPECT_GT(id, 0);
+        EXPECT_LT(id, 7500);
+        EXPECT_TRUE(tileSolid(tiles, id)) << "walkable tile " << id << " is not drawn";
+    }
+    for (int f : kFloorSets) {
+        EXPECT_TRUE(walk.count(f)) << f;
+        EXPECT_FALSE(walk.count(f + 1)) << "pillar " << f + 1;
+        for (int off : {-120, -119, -100, -98, -79, -58, -38}) EXPECT_FALSE(walk.count(f + off)) << f + off;
+    }
+    const struct {
+        int id;
+        bool walkable;
+    } named[] = {{layout::T_GRASS, true},   {layout::T_DOOR, true},      {layout::T_WATER, false},
+                 {layout::T_WALL_M, false}, {layout::F_PATH, true},      {layout::F_TREE_TOP, false},
+                 {layout::C_FLOOR, true},   {layout::C_WALL_FACE, false}, {layout::C_LADDER, true}};
+    for (const auto& n : named) EXPECT_EQ(walk.count(n.id) == 1, n.walkable) << n.id;
+}
+
+TEST_F(ArtSheets, SameCodeWritesSameBytes) {
+    ASSERT_TRUE(ok_);
+    const fs::path again = fs::temp_directory_path() / ("vesk_art_again_" + std::to_string(::getpid()));
+    fs::remove_all(again);
+    ASSERT_TRUE(generateArt(again.string()));
+    int compared = 0;
+    for (const auto& e : fs::recursive_directory_iterator(*dir_ / "material")) {
+        if (!e.is_regular_file()) continue;
+        const fs::path rel = fs::relative(e.path(), *dir_);
+        EXPECT_EQ(readAll(e.path()), readAll(again / rel)) << rel;
+        ++compared;
+    }
+    EXPECT_GE(compared, 14);
+    fs::remove_all(again);
+}
+
+}  // namespace
