@@ -4,6 +4,9 @@
 #include <sys/stat.h>
 
 #include <algorithm>
+#include <cstdio>
+#include <cstring>
+#include <string>
 #include <array>
 #include <cstdint>
 #include <cstdlib>
@@ -26,10 +29,33 @@ struct Sound {
     int buffers = 1;  // live copies allowed at once
 };
 
+// A MIDI handle names a file; the synthesiser's song is made only when the track
+// starts, so one song at a time holds instrument memory (about 2 MB each).
 struct Midi {
     bool used = false;
-    Mix_Music* music = nullptr;
+    std::string path;
 };
+Mix_Music* g_loadedMusic = nullptr;
+int32_t g_loadedMidi = -1;
+
+void freeLoadedMusic() {
+    if (g_loadedMusic != nullptr) {
+        Mix_HaltMusic();
+        Mix_FreeMusic(g_loadedMusic);
+    }
+    g_loadedMusic = nullptr;
+    g_loadedMidi = -1;
+}
+
+// A Standard MIDI File starts with "MThd".
+bool looksLikeMidi(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    char head[4] = {};
+    size_t got = std::fread(head, 1, 4, f);
+    std::fclose(f);
+    return got == 4 && std::memcmp(head, "MThd", 4) == 0;
+}
 
 struct ChannelUse {
     int32_t sound = -1;  // handle that last started on this channel
@@ -221,14 +247,13 @@ int32_t loadMidi(const char* path) {
     if (!fileExists(path)) {
         return -1;  // the game reports missing files, once per table
     }
-    Mix_Music* m = Mix_LoadMUS(path);
-    if (m == nullptr) {
-        warn("cannot load music %s: %s", path, Mix_GetError());
+    if (!looksLikeMidi(path)) {
+        warn("cannot load music %s: not a Standard MIDI File", path);
         return -1;
     }
     auto it = std::find_if(g_midis.begin(), g_midis.end(), [](const Midi& x) { return !x.used; });
     if (it == g_midis.end()) it = g_midis.insert(g_midis.end(), Midi{});
-    *it = Midi{true, m};
+    *it = Midi{true, path};
     return static_cast<int32_t>(it - g_midis.begin()) + 1;
 }
 
@@ -238,7 +263,16 @@ int playMidi(int32_t midi, int playType) {
     Midi* m = midiFor(midi);
     if (m == nullptr) return -1;
     Mix_HaltMusic();
-    if (Mix_PlayMusic(m->music, playType == PLAY_LOOP ? -1 : 1) != 0) {
+    if (g_loadedMidi != midi) {
+        freeLoadedMusic();
+        g_loadedMusic = Mix_LoadMUS(m->path.c_str());
+        if (g_loadedMusic == nullptr) {
+            warn("cannot load music %s: %s", m->path.c_str(), Mix_GetError());
+            return -1;
+        }
+        g_loadedMidi = midi;
+    }
+    if (Mix_PlayMusic(g_loadedMusic, playType == PLAY_LOOP ? -1 : 1) != 0) {
         warn("cannot play music: %s", Mix_GetError());
         return -1;
     }
@@ -261,9 +295,7 @@ int setMidiVolume(int volume) {
 
 void releaseAllMidi() {
     if (core().audioOpen) Mix_HaltMusic();
-    for (Midi& m : g_midis) {
-        if (m.music != nullptr) Mix_FreeMusic(m.music);
-    }
+    freeLoadedMusic();
     g_midis.clear();
 }
 
