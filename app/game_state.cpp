@@ -2,26 +2,46 @@
 
 #include "app/draw.h"
 #include "app/input.h"
+#include "app/overlays.h"
 #include "app/scene.h"
 #include "app/settings.h"
 #include "app/startup.h"
 #include "app/title.h"
 #include "app/volume.h"
 #include "assets/sheets.h"
+#include "field/field.h"
+#include "field/map_data.h"
 #include "assets/sound.h"
+#include "data/encounters.h"
+#include "data/inventory.h"
+#include "data/roster_ops.h"
+#include "story/destinations.h"
+#include "story/field_link.h"
+#include "story/interpreter.h"
+#include "story/message_window.h"
+#include "story/story_events.h"
 #include "story/story_link.h"
 #include "story/text_table.h"
 
 void installScenes() {
     installTitleScene();
+    installFieldScene();
     installVolumeScene();
+    installOverlays();
+    installDestinationScenes();
+    installEventRunnerScene();
+    installMessageScene();
 }
 
 void initGameState() {
     installScenes();
     detectInputMode();
     sceneFlag(SLOT_TITLE) = 1;
+    setupStartingRoster();
+    loadMapFile();
+    copyMapTables();
     loadTextTable();
+    loadStoryEvents();
 }
 
 // The first music table is the MP3 one, the second the MIDI one.
@@ -47,4 +67,14 @@ void resetGameState() {
     resetTitle();
     resetVolumeScreen();
     resetStoryLink();
+    resetMapData();
+    resetField();
+    resetEvents();
+    resetMessageWindow();
+    resetFieldLink();
+    loadStoryEvents();
+    resetOverlays();
+    resetStorySelect();
+    resetPartyState();
+    resetEncounters();
 }

@@ -8,7 +8,14 @@
 #include "app/title.h"
 #include "app/volume.h"
 #include "assets/sound.h"
+#include "data/inventory.h"
+#include "field/field.h"
+#include "field/map_data.h"
 #include "platform/common_text.h"
+#include "story/destinations.h"
+#include "story/interpreter.h"
+#include "story/message_window.h"
+#include "story/story_link.h"
 #include "platform/kit.h"
 
 namespace {
@@ -74,6 +81,116 @@ Json dumpVolume() {
                 {"seVolume", volumes.seVolume}};
 }
 
+Json dumpRoster() {
+    Json rows = Json::array();
+    for (int i = 0; i < ROSTER_SIZE; ++i) {
+        const UnitRecord& r = party.roster[i];
+        if (r.id == 0) continue;
+        rows.push_back(Json{{"row", i},
+                            {"id", r.id},
+                            {"name", textenc::cp932ToUtf8(r.name)},
+                            {"level", r.level},
+                            {"hp", r.hp},
+                            {"sp", r.sp},
+                            {"active", r.active},
+                            {"weaponId", r.weaponId},
+                            {"proficiency", r.proficiency},
+                            {"equip", r.equip}});
+    }
+    return rows;
+}
+
+Json dumpInventory() {
+    Json entries = Json::array();
+    for (const InventoryEntry& e : party.inventory) {
+        if (e.itemId == -1) break;
+        entries.push_back(Json{{"position", e.selfIndex},
+                               {"itemId", e.itemId},
+                               {"owner", e.owner},
+                               {"slot", e.slot},
+                               {"count", e.count}});
+    }
+    return entries;
+}
+
+Json dumpEvent() {
+    return Json{{"touchedEvent", events.touchedEvent},
+                {"scriptPc", events.scriptPc},
+                {"steppedEvent", events.steppedEvent},
+                {"touchPending", events.touchPending},
+                {"pendingStoryTable", storyLink.pendingStoryTable},
+                {"pendingStoryRecord", storyLink.pendingStoryRecord},
+                {"runnerStep", events.runnerStep},
+                {"runnerBackgroundY", events.runnerBackgroundY}};
+}
+
+Json dumpMessage() {
+    const MessageWindow& m = messageWindow;
+    Json lines = Json::array();
+    for (int i = 0; i < PAGE_LINES; ++i) lines.push_back(textenc::cp932ToUtf8(m.shown[i]));
+    Json portraits = Json::array();
+    for (const PortraitSlot& p : m.portraits)
+        portraits.push_back(Json{{"used", p.used}, {"active", p.active}, {"x", p.x}, {"y", p.y}});
+    return Json{{"messageState", m.messageState},
+                {"messageText", m.messageText},
+                {"listIndex", m.listIndex},
+                {"messagePage", m.messagePage},
+                {"shown", lines},
+                {"portraits", portraits}};
+}
+
+Json dumpField() {
+    return Json{{"currentMap", maps.currentMap},
+                {"leaderCell", {leaderCellX(), leaderCellY()}},
+                {"facing", field.facing},
+                {"fieldState", field.fieldState},
+                {"moving", field.moving},
+                {"stepCount", field.stepCount},
+                {"totalSteps", field.totalSteps},
+                {"encountersOn", field.encountersOn},
+                {"dashOwned", field.dashOwned},
+                {"campFromField", field.campFromField},
+                {"touchedEvent", events.touchedEvent},
+                {"steppedEvent", events.steppedEvent}};
+}
+
+// The live events of the current map that are present.
+Json dumpLiveEvents() {
+    Json rows = Json::array();
+    for (int slot = 1; slot < LIVE_SLOTS; ++slot) {
+        const EventRecord& e = maps.liveEvents[slot];
+        if (!e.active) continue;
+        rows.push_back(Json{{"slot", slot},
+                            {"label", textenc::cp932ToUtf8(e.label)},
+                            {"cell", {e.x / 16, e.y / 16}},
+                            {"moveType", e.moveType},
+                            {"facing", e.facing}});
+    }
+    return rows;
+}
+
+Json dumpStory() {
+    Json shown = Json::array();
+    const DestinationList& list =
+        sceneFlag(SLOT_DESTINATION) ? story.destinationList : story.storyList;
+    for (int i = 0; i < list.count && i < DESTINATION_COUNT; ++i)
+        shown.push_back(textenc::cp932ToUtf8(list.rows[i].name));
+    Json open = Json::array();
+    for (int row = 0; row < DESTINATION_COUNT; ++row)
+        if (storyLink.destinationOpen[row] == 1) open.push_back(row);
+    return Json{{"storySelectState", story.storySelectState},
+                {"storySelectMode", storyLink.storySelectMode},
+                {"cursor", story.cursor},
+                {"destinationCursor", story.destinationCursor},
+                {"rows", shown},
+                {"routeMain", storyLink.routeMain},
+                {"routeScenario", storyLink.routeScenario},
+                {"routeWorld", storyLink.routeWorld},
+                {"announceBonus", storyLink.announceBonus},
+                {"destinationOpen", open},
+                {"currentShop", story.currentShop}};
+}
+
 }  // namespace
 
 std::string stateDumpJson(int64_t frame) {
@@ -86,5 +203,14 @@ std::string stateDumpJson(int64_t frame) {
     j["startup"] = dumpStartup();
     j["title"] = dumpTitle();
     j["volume"] = dumpVolume();
+    j["roster"] = dumpRoster();
+    j["inventory"] = dumpInventory();
+    j["gold"] = party.gold;
+    j["skillPoints"] = party.skillPoints;
+    j["event"] = dumpEvent();
+    j["message"] = dumpMessage();
+    j["field"] = dumpField();
+    j["liveEvents"] = dumpLiveEvents();
+    j["story"] = dumpStory();
     return j.dump(2) + "\n";
 }

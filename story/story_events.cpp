@@ -1,0 +1,24 @@
+#include "story/story_events.h"
+
+#include <cstring>
+
+EventRecord storyEvents[STORY_CHAPTERS][STORY_EVENTS_PER_CHAPTER];
+
+namespace {
+
+// Until the content compiler writes the story, every built-in row is an inactive
+// record with an empty script.
+EventRecord gBuiltin[STORY_CHAPTERS][STORY_EVENTS_PER_CHAPTER];
+
+}  // namespace
+
+const EventRecord (*builtinStoryEvents())[STORY_EVENTS_PER_CHAPTER] { return gBuiltin; }
+
+void loadStoryEvents() { std::memcpy(storyEvents, builtinStoryEvents(), sizeof(storyEvents)); }
+
+EventRecord* storyEvent(int32_t chapter, int32_t number) {
+    if (chapter < 0 || chapter >= STORY_CHAPTERS || number < 0 ||
+        number >= STORY_EVENTS_PER_CHAPTER)
+        return nullptr;
+    return &storyEvents[chapter][number];
+}
