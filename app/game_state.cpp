@@ -23,6 +23,27 @@
 #include "story/story_link.h"
 #include "story/text_table.h"
 
+// Every module but the start-up sequence and the fonts, back to its start-up values.
+static void resetModules() {
+    resetScenes();
+    resetInput();
+    resetSound();
+    resetSheets();
+    resetTitle();
+    resetVolumeScreen();
+    resetStoryLink();
+    resetMapData();
+    resetField();
+    resetEvents();
+    resetMessageWindow();
+    resetFieldLink();
+    loadStoryEvents();
+    resetOverlays();
+    resetStorySelect();
+    resetPartyState();
+    resetEncounters();
+}
+
 void installScenes() {
     installTitleScene();
     installFieldScene();
@@ -34,6 +55,7 @@ void installScenes() {
 }
 
 void initGameState() {
+    resetModules();
     installScenes();
     detectInputMode();
     sceneFlag(SLOT_TITLE) = 1;
@@ -58,23 +80,7 @@ void loadImageSheets() { loadAllSheets(); }
 void stopMusicForShutdown() { stopMusic(); }
 
 void resetGameState() {
-    resetScenes();
-    resetInput();
     resetStartup();
     resetDrawState();
-    resetSound();
-    resetSheets();
-    resetTitle();
-    resetVolumeScreen();
-    resetStoryLink();
-    resetMapData();
-    resetField();
-    resetEvents();
-    resetMessageWindow();
-    resetFieldLink();
-    loadStoryEvents();
-    resetOverlays();
-    resetStorySelect();
-    resetPartyState();
-    resetEncounters();
+    resetModules();
 }

@@ -8,6 +8,9 @@
 #include "app/scene.h"
 #include "app/startup.h"
 #include "platform/common_text.h"
+#include "data/inventory.h"
+#include "story/destinations.h"
+#include "story/story_link.h"
 #include "story/text_table.h"
 #include "test_support.h"
 
@@ -52,6 +55,20 @@ TEST_F(StartupTest, StartupRunsEveryStageAndDrawsTheLoadingScreenAfterEach) {
     EXPECT_EQ(fonts.fontSmall != fonts.fontList, true);
     // Start-up never processes window messages.
     EXPECT_EQ(kitrec::callCount("processMessages"), 0);
+}
+
+TEST_F(StartupTest, StartupPutsTheGameStateToItsStartValues) {
+    // A program start must not depend on a test's reset: spoil some start values.
+    storyLink.destinationOpen[100] = 0;
+    story.currentShop = 7;
+    sceneFlag(SLOT_FIELD) = 1;
+    runStartup();
+    EXPECT_EQ(storyLink.destinationOpen[100], 1);
+    EXPECT_EQ(storyLink.destinationOpen[199], 1);
+    EXPECT_EQ(story.currentShop, -1);
+    EXPECT_EQ(sceneFlag(SLOT_FIELD), 0);
+    EXPECT_EQ(sceneFlag(SLOT_TITLE), 1);
+    EXPECT_EQ(party.roster[0].id, 11);
 }
 
 TEST_F(StartupTest, LoadingScreenShowsTheChosenTipAndTheLabel) {
