@@ -4,16 +4,7 @@
 
 EventRecord storyEvents[STORY_CHAPTERS][STORY_EVENTS_PER_CHAPTER];
 
-namespace {
-
-// Until the content compiler writes the story, every built-in row is an inactive
-// record with an empty script.
-EventRecord gBuiltin[STORY_CHAPTERS][STORY_EVENTS_PER_CHAPTER];
-
-}  // namespace
-
-const EventRecord (*builtinStoryEvents())[STORY_EVENTS_PER_CHAPTER] { return gBuiltin; }
-
+// The built-in rows (builtinStoryEvents) are written by the content compiler.
 void loadStoryEvents() { std::memcpy(storyEvents, builtinStoryEvents(), sizeof(storyEvents)); }
 
 EventRecord* storyEvent(int32_t chapter, int32_t number) {

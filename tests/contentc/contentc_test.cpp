@@ -56,7 +56,7 @@ TEST_F(ContentcTest, TheGamesContentCompilesCleanly) {
     EXPECT_EQ(std::string(tables->units[11].name), fore);
     EXPECT_EQ(tables->exp[1][2], 29);
     const std::vector<contentc::GeneratedFile> files = contentc::emitTables(*tables);
-    ASSERT_EQ(files.size(), 6u);
+    ASSERT_EQ(files.size(), 6u);  // the record tables; the world has its own test
     for (const auto& f : files) EXPECT_NE(f.text.find("= {"), std::string::npos) << f.name;
 }
 
@@ -94,9 +94,9 @@ TEST_F(ContentcTest, BrokenRecordsAreReportedWithFileAndLine) {
          "needs 11"},
         {"not a unit row", "[[unit]]\nid = 60\nname = \"x\"\ncurve = 100\nstats = [1,1,1,1,1,1,1,1,1,1,1]\ncell = [32, 48]\nanim = \"剣士\"\n", 1,
          "neither a character row"},
-        {"development target", "[[weapon]]\nid = 100\nname = \"x\"\ncategory = \"剣\"\ndevelops = [200]\n", 1,
+        {"development target", "[[weapon]]\nid = 198\nname = \"x\"\ncategory = \"剣\"\ndevelops = [200]\n", 1,
          "not a party weapon"},
-        {"development item", "[[weapon]]\nid = 101\nname = \"x\"\ncategory = \"剣\"\nitem = 700\n", 1,
+        {"development item", "[[weapon]]\nid = 199\nname = \"x\"\ncategory = \"剣\"\nitem = 700\n", 1,
          "development item 700 does not exist"},
         {"bad delay", "[[weapon]]\nid = 102\nname = \"x\"\ncategory = \"剣\"\ndelay = 30\n", 5, "must be 0, 20, 50, 100 or 150"},
     };

@@ -39,6 +39,7 @@ protected:
         h.f[HDR_WIDTH] = 10;
         h.f[HDR_HEIGHT] = 8;
         h.f[HDR_FIXED_EVENTS] = 0;
+        h.f[HDR_PERSISTENT_END] = 0;  // the room has only the events a test adds
         h.f[HDR_ENCOUNTERS] = 130;
         maps.currentMap = kMap;
         placeLeader(4, 4);

@@ -1,15 +1,34 @@
 // vesk-assetgen OUTDIR: writes OUTDIR/material/... (pictures and sounds of the game).
+// vesk-assetgen --walkable FILE: writes only the list of walkable tile ids (the content
+// compiler builds tileWalkable from it); cheap, nothing is drawn.
 #include <cstdio>
+#include <fstream>
 #include <filesystem>
 #include <string>
 
+#include "tools/assetgen/art_sheets.h"
 #include "tools/assetgen/assetgen.h"
 
 int main(int argc, char** argv) {
+    if (argc == 3 && std::string(argv[1]) == "--walkable") {
+        const std::string tmp = std::string(argv[2]) + ".tmp";
+        {
+            std::ofstream out(tmp, std::ios::trunc);
+            out << "# tile ids with tileWalkable = 1 (all others 99), one per line\n";
+            for (int id : art::walkableTiles()) out << id << "\n";
+            if (!out.flush()) {
+                std::fprintf(stderr, "vesk-assetgen: cannot write %s\n", tmp.c_str());
+                return 1;
+            }
+        }
+        std::error_code ec;
+        std::filesystem::rename(tmp, argv[2], ec);
+        return ec ? 1 : 0;
+    }
     // --png: also write PNG previews of the pictures to OUTDIR/preview/.
     const bool preview = argc == 3 && std::string(argv[1]) == "--png";
     if (argc != 2 && !preview) {
-        std::fprintf(stderr, "usage: vesk-assetgen [--png] OUTDIR\n");
+        std::fprintf(stderr, "usage: vesk-assetgen [--png] OUTDIR | --walkable FILE\n");
         return 2;
     }
     setArtPreview(preview);

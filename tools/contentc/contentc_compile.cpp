@@ -8,6 +8,7 @@
 
 #include "tools/contentc/contentc.h"
 #include "tools/contentc/contentc_fields.h"
+#include "tools/contentc/contentc_world.h"
 
 namespace contentc {
 
@@ -698,6 +699,7 @@ bool compileContent(const std::vector<std::string>& files, Tables& out,
     docs.reserve(files.size());
     static const char* const KINDS[] = {"unit", "item", "weapon", "technique", "trait", "exp_curve", "anim"};
     for (const std::string& file : files) {
+        if (isWorldFile(file)) continue;  // places and story: compileWorld
         try {
             docs.push_back(toml::parse_file(file));
         } catch (const toml::parse_error& err) {

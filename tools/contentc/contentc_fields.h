@@ -60,6 +60,8 @@ public:
                                                int64_t lo, int64_t hi);
     // Either numbers or label strings in an array.
     std::vector<int> refs(const char* key, const Labels& labels, int maxCount);
+    // Marks a key as read by code that took it apart itself.
+    void touch(const char* key) { used_.insert(key); }
     void finish();
 
 private:

@@ -1,16 +1,45 @@
-// contentc CONTENT_DIR OUT_DIR: compiles every content file under CONTENT_DIR into the
-// game's constant tables in OUT_DIR. Exit status 1 with "file:line: reason" lines on
-// stderr when the content has mistakes, 2 for bad arguments.
+// contentc CONTENT_DIR OUT_DIR MAP_FILE LAYOUT_HEADER [WALKABLE_LIST]: compiles every
+// content file under CONTENT_DIR into the game's constant tables (C++ sources in
+// OUT_DIR) and the map file MAP_FILE. LAYOUT_HEADER is the asset generator's
+// art_layout.h (tile and picture names); WALKABLE_LIST its list of walkable tiles.
+// Exit status 1 with "file:line: reason" lines on stderr when the content has
+// mistakes, 2 for bad arguments. Outputs are replaced only when everything compiled.
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
 #include <memory>
 
 #include "tools/contentc/contentc.h"
+#include "tools/contentc/contentc_world.h"
+
+namespace {
+
+// Writes beside the target, then renames: a reader never sees half a file.
+bool writeFile(const std::filesystem::path& path, const std::string& text) {
+    std::error_code ec;
+    std::filesystem::create_directories(path.parent_path(), ec);
+    const std::filesystem::path tmp = path.string() + ".tmp";
+    {
+        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
+        out << text;
+        if (!out.flush()) {
+            std::fprintf(stderr, "%s: cannot write\n", tmp.string().c_str());
+            return false;
+        }
+    }
+    std::filesystem::rename(tmp, path, ec);
+    if (ec) {
+        std::fprintf(stderr, "%s: cannot write: %s\n", path.string().c_str(), ec.message().c_str());
+        return false;
+    }
+    return true;
+}
+
+}  // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3) {
-        std::fprintf(stderr, "usage: contentc CONTENT_DIR OUT_DIR\n");
+    if (argc != 5 && argc != 6) {
+        std::fprintf(stderr, "usage: contentc CONTENT_DIR OUT_DIR MAP_FILE LAYOUT_HEADER [WALKABLE_LIST]\n");
         return 2;
     }
     std::vector<std::string> files = contentc::listContentFiles(argv[1]);
@@ -19,20 +48,17 @@ int main(int argc, char** argv) {
         return 1;
     }
     auto tables = std::make_unique<contentc::Tables>();
+    auto world = std::make_unique<contentc::World>();
     std::vector<std::string> errors;
-    if (!contentc::compileContent(files, *tables, errors)) {
+    bool ok = contentc::compileContent(files, *tables, errors);
+    if (ok) ok = contentc::compileWorld(files, {argv[4], argc == 6 ? argv[5] : ""}, *tables, *world, errors);
+    if (!ok) {
         for (const std::string& e : errors) std::fprintf(stderr, "%s\n", e.c_str());
         return 1;
     }
-    std::filesystem::create_directories(argv[2]);
-    for (const contentc::GeneratedFile& g : contentc::emitTables(*tables)) {
-        const std::filesystem::path path = std::filesystem::path(argv[2]) / g.name;
-        std::ofstream out(path, std::ios::binary | std::ios::trunc);
-        out << g.text;
-        if (!out) {
-            std::fprintf(stderr, "%s: cannot write\n", path.string().c_str());
-            return 1;
-        }
-    }
-    return 0;
+    std::vector<contentc::GeneratedFile> out = contentc::emitTables(*tables);
+    for (contentc::GeneratedFile& g : contentc::emitWorld(*world)) out.push_back(std::move(g));
+    for (const contentc::GeneratedFile& g : out)
+        if (!writeFile(std::filesystem::path(argv[2]) / g.name, g.text)) return 1;
+    return writeFile(argv[3], contentc::mapFileBytes(*world)) ? 0 : 1;
 }
