@@ -63,7 +63,10 @@ TEST_P(GoldenTest, ScreenMatchesItsGoldenImage) {
 INSTANTIATE_TEST_SUITE_P(
     Screens, GoldenTest,
     ::testing::Values(GoldenCase{"title_prompt", "", 30},
-                      GoldenCase{"title_menu", "5 Z\n30 Down\n", 60}),
+                      GoldenCase{"title_menu", "5 Z\n30 Down\n", 60},
+                      // New game, the opening and the prologue's first scene; then a few
+                      // steps east on the plains.
+                      GoldenCase{"field_plains", "5 Z\n40 Z\n80-2480 Z\n2520-2700 Right\n", 2750}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace
