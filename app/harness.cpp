@@ -4,7 +4,6 @@
 #include <unistd.h>
 
 #include <cerrno>
-#include <charconv>
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
@@ -21,14 +20,6 @@ namespace {
 constexpr const char* kUsage =
     "usage: vesk [--headless] [--fast] [--seed N] [--frames N] [--input FILE]\n"
     "            [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR]\n";
-
-bool parseInt(const std::string& text, int64_t* out) {
-    if (text.empty()) return false;
-    const char* begin = text.data();
-    const char* end = begin + text.size();
-    auto [ptr, ec] = std::from_chars(begin, end, *out);
-    return ec == std::errc() && ptr == end;
-}
 
 // Checks that a file can be created at `path` without creating it.
 bool writableTarget(const std::string& path, std::string* reason) {

@@ -6,8 +6,6 @@
 
 #include "platform/kit.h"
 
-namespace {
-
 bool parseInt(const std::string& text, int64_t* out) {
     if (text.empty()) return false;
     const char* begin = text.data();
@@ -15,8 +13,6 @@ bool parseInt(const std::string& text, int64_t* out) {
     auto [ptr, ec] = std::from_chars(begin, end, *out);
     return ec == std::errc() && ptr == end;
 }
-
-}  // namespace
 
 bool parseInputScript(const std::string& text, const std::string& fileName,
                       std::vector<ScriptHold>* out, std::string* error) {

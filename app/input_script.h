@@ -6,6 +6,9 @@
 #include <string>
 #include <vector>
 
+// A whole decimal integer (no sign other than '-', nothing after it).
+bool parseInt(const std::string& text, int64_t* out);
+
 // One scripted hold: keys and pad bits held during frames first..last.
 struct ScriptHold {
     int64_t first = 0;

@@ -2,10 +2,9 @@
 // drawn with the real sheets (run from the build directory). And entering a map.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
 #include <cstring>
-#include <vector>
+
+#include "bench/bench_support.h"
 
 #include "app/game_state.h"
 #include "app/scene.h"
@@ -20,11 +19,7 @@ constexpr int kMap = 3;
 
 void ensureGame() {
     static bool ready = [] {
-        kit::Options o;
-        o.headless = true;
-        o.fast = true;
-        kit::configure(o);
-        if (kit::init() != 0) return false;
+        ensureHeadlessKit();
         resetGameState();
         runStartup();
         return true;
@@ -73,23 +68,7 @@ void BM_HeaviestFieldFrame(benchmark::State& state) {
     ensureGame();
     buildBusyMap();
     for (int i = 0; i < 60; ++i) dispatchFrame();  // enter and fade in
-    for (auto _ : state) {
-        std::vector<double> us;
-        us.reserve(3000);
-        for (int i = 0; i < 3000; ++i) {
-            auto t0 = std::chrono::steady_clock::now();
-            kit::clearScreen();
-            dispatchFrame();
-            kit::processMessages();
-            kit::flip();
-            auto t1 = std::chrono::steady_clock::now();
-            us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        }
-        std::sort(us.begin(), us.end());
-        state.counters["median_us"] = us[us.size() / 2];
-        state.counters["p99_us"] = us[us.size() * 99 / 100];
-        state.counters["worst_us"] = us.back();
-    }
+    for (auto _ : state) timeFrames(state, 3000);
 }
 BENCHMARK(BM_HeaviestFieldFrame)->Unit(benchmark::kMillisecond)->Iterations(1);
 

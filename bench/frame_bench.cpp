@@ -2,9 +2,7 @@
 // whole start-up.
 #include <benchmark/benchmark.h>
 
-#include <algorithm>
-#include <chrono>
-#include <vector>
+#include "bench/bench_support.h"
 
 #include "app/game_state.h"
 #include "app/scene.h"
@@ -15,16 +13,7 @@
 
 namespace {
 
-void ensureKit() {
-    static bool ready = [] {
-        kit::Options o;
-        o.headless = true;
-        o.fast = true;
-        kit::configure(o);
-        return kit::init() == 0;
-    }();
-    if (!ready) std::abort();
-}
+void ensureKit() { ensureHeadlessKit(); }
 
 void BM_Startup(benchmark::State& state) {
     ensureKit();
@@ -84,23 +73,7 @@ void BM_IdleFrameSpread(benchmark::State& state) {
     ensureKit();
     resetGameState();
     runStartup();
-    for (auto _ : state) {
-        std::vector<double> us;
-        us.reserve(3000);
-        for (int i = 0; i < 3000; ++i) {
-            auto t0 = std::chrono::steady_clock::now();
-            kit::clearScreen();
-            dispatchFrame();
-            kit::processMessages();
-            kit::flip();
-            auto t1 = std::chrono::steady_clock::now();
-            us.push_back(std::chrono::duration<double, std::micro>(t1 - t0).count());
-        }
-        std::sort(us.begin(), us.end());
-        state.counters["median_us"] = us[us.size() / 2];
-        state.counters["p99_us"] = us[us.size() * 99 / 100];
-        state.counters["worst_us"] = us.back();
-    }
+    for (auto _ : state) timeFrames(state, 3000);
 }
 BENCHMARK(BM_IdleFrameSpread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
