@@ -5,7 +5,9 @@
 
 namespace {
 
-bool oneOf(int32_t dir, int32_t a, int32_t b, int32_t c) { return dir == a || dir == b || dir == c; }
+bool oneOf(int32_t dir, int32_t a, int32_t b, int32_t c) {
+    return dir == a || dir == b || dir == c;
+}
 
 // Directions are given as the three codes that move toward low and toward high.
 int32_t moveCursor(int32_t cursor, int32_t low, int32_t high, int se, const int32_t (&toLow)[3],

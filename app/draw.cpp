@@ -7,7 +7,11 @@ GameFonts fonts;
 namespace {
 
 constexpr FrameAnim kPulseAnimStart = {
-    0, -1, 0, 0, 0,
+    0,
+    -1,
+    0,
+    0,
+    0,
     {0, 1, 2, 1, 0, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
     {0, 20, 40, 60, 80, 81, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     0,
@@ -53,7 +57,9 @@ void drawShadowText(int32_t font, int x, int y, const char* text, int red, int g
     drawText(font, x, y, text, red, green, blue);
 }
 
-int selColor(int index, int cursor) { return index == cursor ? 0 : 255; }
+int selColor(int index, int cursor) {
+    return index == cursor ? 0 : 255;
+}
 
 void stepFrameAnim(FrameAnim& anim) {
     anim.tick += 1;

@@ -9,12 +9,12 @@
 #include "app/title.h"
 #include "app/volume.h"
 #include "assets/sheets.h"
-#include "field/field.h"
-#include "field/map_data.h"
 #include "assets/sound.h"
 #include "data/encounters.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
+#include "field/field.h"
+#include "field/map_data.h"
 #include "story/destinations.h"
 #include "story/field_link.h"
 #include "story/interpreter.h"
@@ -67,17 +67,31 @@ void initGameState() {
 }
 
 // The first music table is the MP3 one, the second the MIDI one.
-void loadMusicTable1() { loadMp3Table(); }
-void loadMusicTable2() { loadMidiTable(); }
-void loadSoundEffectTable() { loadSeTable(); }
+void loadMusicTable1() {
+    loadMp3Table();
+}
+void loadMusicTable2() {
+    loadMidiTable();
+}
+void loadSoundEffectTable() {
+    loadSeTable();
+}
 void readSettingsAtStartup() {
     buildSettingsPath();
     readSettings();
 }
-void rereadSettings() { readSettings(); }
-void applyStartupVolumes() { applyVolumes(); }
-void loadImageSheets() { loadAllSheets(); }
-void stopMusicForShutdown() { stopMusic(); }
+void rereadSettings() {
+    readSettings();
+}
+void applyStartupVolumes() {
+    applyVolumes();
+}
+void loadImageSheets() {
+    loadAllSheets();
+}
+void stopMusicForShutdown() {
+    stopMusic();
+}
 
 void resetGameState() {
     resetStartup();

@@ -186,7 +186,9 @@ bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string
     return true;
 }
 
-std::string dumpGameState(int64_t frame) { return stateDumpJson(frame); }
+std::string dumpGameState(int64_t frame) {
+    return stateDumpJson(frame);
+}
 
 int runMain(int argc, char** argv) {
     std::string error;

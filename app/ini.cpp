@@ -112,4 +112,3 @@ std::string iniWriteString(const std::string& text, const char* section, const c
     for (const std::string& l : lines) out += l + "\n";
     return out;
 }
-

@@ -21,11 +21,16 @@ struct ButtonKey {
     int button;
 };
 constexpr ButtonKey kButtonKeys[] = {
-    {kit::KEY_RETURN, BUTTON_CONFIRM}, {kit::KEY_RSHIFT, BUTTON_CANCEL},
-    {kit::KEY_Z, BUTTON_CONFIRM},      {kit::KEY_X, BUTTON_CANCEL},
-    {kit::KEY_C, BUTTON_2},            {kit::KEY_V, BUTTON_3},
-    {kit::KEY_B, BUTTON_4},            {kit::KEY_NUMPADENTER, BUTTON_CONFIRM},
-    {kit::KEY_NUMPAD0, BUTTON_CANCEL}, {kit::KEY_DECIMAL, BUTTON_2},
+    {kit::KEY_RETURN, BUTTON_CONFIRM},
+    {kit::KEY_RSHIFT, BUTTON_CANCEL},
+    {kit::KEY_Z, BUTTON_CONFIRM},
+    {kit::KEY_X, BUTTON_CANCEL},
+    {kit::KEY_C, BUTTON_2},
+    {kit::KEY_V, BUTTON_3},
+    {kit::KEY_B, BUTTON_4},
+    {kit::KEY_NUMPADENTER, BUTTON_CONFIRM},
+    {kit::KEY_NUMPAD0, BUTTON_CANCEL},
+    {kit::KEY_DECIMAL, BUTTON_2},
     {kit::KEY_ADD, BUTTON_3},
 };
 
@@ -38,7 +43,9 @@ int padIndex(int32_t bits) {
     return index;
 }
 
-bool keyDown(int key) { return input.keyBuffer[key] != 0; }
+bool keyDown(int key) {
+    return input.keyBuffer[key] != 0;
+}
 
 template <size_t N>
 bool anyDown(const int (&keys)[N]) {
@@ -68,7 +75,9 @@ void refreshKeyboard() {
 
 }  // namespace
 
-int32_t directionFromBits(int index) { return kDirectionTable[index & 15]; }
+int32_t directionFromBits(int index) {
+    return kDirectionTable[index & 15];
+}
 
 int32_t readPadDirRepeat() {
     input.padReading = kit::padInputState(kit::INPUT_KEY_PAD1);
@@ -81,7 +90,9 @@ int32_t readPadDirRepeat() {
     return directionFromBits(index);
 }
 
-int32_t readPadDirHeld() { return directionFromBits(padIndex(input.padReading)); }
+int32_t readPadDirHeld() {
+    return directionFromBits(padIndex(input.padReading));
+}
 
 int32_t readPadButtons() {
     int32_t now = input.padReading;
@@ -144,7 +155,9 @@ void clearPressedFlags() {
     for (int n = 0; n <= 9; ++n) input.pressed[n] = 0;
 }
 
-int joypadCount() { return kit::joypadCount(); }
+int joypadCount() {
+    return kit::joypadCount();
+}
 
 void detectInputMode() {
     if (kit::joypadCount() >= 1) {
@@ -170,9 +183,19 @@ void switchInputMode() {
     }
 }
 
-int isUp(int32_t dir) { return (dir == 7 || dir == 8 || dir == 9) ? 1 : 0; }
-int isDown(int32_t dir) { return (dir == 1 || dir == 2 || dir == 3) ? 1 : 0; }
-int isLeft(int32_t dir) { return (dir == 1 || dir == 4 || dir == 7) ? 1 : 0; }
-int isRight(int32_t dir) { return (dir == 3 || dir == 6 || dir == 9) ? 1 : 0; }
+int isUp(int32_t dir) {
+    return (dir == 7 || dir == 8 || dir == 9) ? 1 : 0;
+}
+int isDown(int32_t dir) {
+    return (dir == 1 || dir == 2 || dir == 3) ? 1 : 0;
+}
+int isLeft(int32_t dir) {
+    return (dir == 1 || dir == 4 || dir == 7) ? 1 : 0;
+}
+int isRight(int32_t dir) {
+    return (dir == 3 || dir == 6 || dir == 9) ? 1 : 0;
+}
 
-void resetInput() { input = InputState{}; }
+void resetInput() {
+    input = InputState{};
+}

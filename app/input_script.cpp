@@ -88,4 +88,3 @@ void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame, 
         *padBits |= h.padBits;
     }
 }
-

@@ -22,6 +22,5 @@ bool parseInputScript(const std::string& text, const std::string& fileName,
                       std::vector<ScriptHold>* out, std::string* error);
 
 // The keys and pad bits a script holds during one frame.
-void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame,
-                           uint8_t keys[256], int* padBits);
-
+void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame, uint8_t keys[256],
+                           int* padBits);

@@ -1,3 +1,5 @@
 #include "app/harness.h"
 
-int main(int argc, char** argv) { return runMain(argc, argv); }
+int main(int argc, char** argv) {
+    return runMain(argc, argv);
+}

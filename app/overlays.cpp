@@ -129,4 +129,6 @@ void installOverlays() {
     installScene(SLOT_FLASH_OVERLAY, updateFlash, drawFlash);
 }
 
-void resetOverlays() { overlays = Overlays{}; }
+void resetOverlays() {
+    overlays = Overlays{};
+}

@@ -24,7 +24,7 @@ struct FlashOverlay {
     double decrement = 0.0;
     double opacity = 0.0;
     int32_t opacityInt = 0;
-    int32_t sheetRow = 0;   // vertical offset in the effect sheet, pixels
+    int32_t sheetRow = 0;  // vertical offset in the effect sheet, pixels
     int32_t blendMode = 0;
     int32_t frames = 0;
     int32_t newBackgroundY = 0;  // the event runner's picture once the screen is dark

@@ -6,9 +6,13 @@ namespace {
 std::string gDataDir = ".";
 }
 
-void setDataDir(const std::string& dir) { gDataDir = dir.empty() ? "." : dir; }
+void setDataDir(const std::string& dir) {
+    gDataDir = dir.empty() ? "." : dir;
+}
 
-const std::string& dataDir() { return gDataDir; }
+const std::string& dataDir() {
+    return gDataDir;
+}
 
 std::string dataPath(const std::string& relative) {
     return (std::filesystem::path(gDataDir) / relative).string();

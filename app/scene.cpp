@@ -38,33 +38,38 @@ constexpr CodeSlot kCodeSlots[] = {
 };
 
 constexpr const char* kSlotNames[SLOT_COUNT] = {
-    "SCENE_DESTINATION", "SCENE_FIELD",        "SCENE_MESSAGE",     "SCENE_CAMP",
-    "SCENE_ITEMS",       "SCENE_CHARACTER",    "SCENE_BATTLE",      "SCENE_BATTLE_RESULT",
-    "SCENE_SHOP",        "SCENE_TITLE",        "SCENE_EVENT",       "SCENE_ENDING",
-    "SCENE_LOAD",        "SCENE_SAVE",         "SCENE_FORMATION",   "SCENE_STORY_SELECT",
-    "SCENE_VOLUME",      "SCENE_CREATE",       "SCENE_FLOOR_CLEAR", "floorEffect",
-    "encounterWipe",     "screenShake",        "flashOverlay",      "textInputOverlay",
+    "SCENE_DESTINATION", "SCENE_FIELD",     "SCENE_MESSAGE",     "SCENE_CAMP",
+    "SCENE_ITEMS",       "SCENE_CHARACTER", "SCENE_BATTLE",      "SCENE_BATTLE_RESULT",
+    "SCENE_SHOP",        "SCENE_TITLE",     "SCENE_EVENT",       "SCENE_ENDING",
+    "SCENE_LOAD",        "SCENE_SAVE",      "SCENE_FORMATION",   "SCENE_STORY_SELECT",
+    "SCENE_VOLUME",      "SCENE_CREATE",    "SCENE_FLOOR_CLEAR", "floorEffect",
+    "encounterWipe",     "screenShake",     "flashOverlay",      "textInputOverlay",
 };
 
 // Updates run in this order.
 constexpr SceneSlot kUpdateOrder[] = {
-    SLOT_DESTINATION, SLOT_FIELD,      SLOT_SHOP,          SLOT_EVENT,
-    SLOT_CAMP,        SLOT_ITEMS,      SLOT_TITLE,         SLOT_ENDING,
-    SLOT_CHARACTER,   SLOT_BATTLE,     SLOT_BATTLE_RESULT, SLOT_FORMATION,
-    SLOT_STORY_SELECT, SLOT_FLOOR_EFFECT, SLOT_VOLUME,     SLOT_CREATE,
-    SLOT_FLOOR_CLEAR, SLOT_SAVE,       SLOT_LOAD,          SLOT_MESSAGE,
+    SLOT_DESTINATION,   SLOT_FIELD,        SLOT_SHOP,         SLOT_EVENT,        SLOT_CAMP,
+    SLOT_ITEMS,         SLOT_TITLE,        SLOT_ENDING,       SLOT_CHARACTER,    SLOT_BATTLE,
+    SLOT_BATTLE_RESULT, SLOT_FORMATION,    SLOT_STORY_SELECT, SLOT_FLOOR_EFFECT, SLOT_VOLUME,
+    SLOT_CREATE,        SLOT_FLOOR_CLEAR,  SLOT_SAVE,         SLOT_LOAD,         SLOT_MESSAGE,
     SLOT_FLASH_OVERLAY, SLOT_SCREEN_SHAKE,
 };
 
 // Draws run in this order; later ones land on top. The message window draws over
 // everything but the flash. The encounter wipe updates inside its draw.
 constexpr SceneSlot kDrawOrder[] = {
-    SLOT_DESTINATION,  SLOT_FIELD,         SLOT_SHOP,          SLOT_EVENT,
-    SLOT_TITLE,        SLOT_ENDING,        SLOT_CAMP,          SLOT_ITEMS,
-    SLOT_CHARACTER,    SLOT_BATTLE,        SLOT_BATTLE_RESULT, SLOT_FORMATION,
-    SLOT_STORY_SELECT, SLOT_TEXT_INPUT_OVERLAY, SLOT_FLOOR_EFFECT, SLOT_VOLUME,
-    SLOT_CREATE,       SLOT_FLOOR_CLEAR,   SLOT_SAVE,          SLOT_LOAD,
-    SLOT_ENCOUNTER_WIPE, SLOT_MESSAGE,     SLOT_FLASH_OVERLAY,
+    SLOT_DESTINATION,    SLOT_FIELD,
+    SLOT_SHOP,           SLOT_EVENT,
+    SLOT_TITLE,          SLOT_ENDING,
+    SLOT_CAMP,           SLOT_ITEMS,
+    SLOT_CHARACTER,      SLOT_BATTLE,
+    SLOT_BATTLE_RESULT,  SLOT_FORMATION,
+    SLOT_STORY_SELECT,   SLOT_TEXT_INPUT_OVERLAY,
+    SLOT_FLOOR_EFFECT,   SLOT_VOLUME,
+    SLOT_CREATE,         SLOT_FLOOR_CLEAR,
+    SLOT_SAVE,           SLOT_LOAD,
+    SLOT_ENCOUNTER_WIPE, SLOT_MESSAGE,
+    SLOT_FLASH_OVERLAY,
 };
 
 void applyBrightness() {

@@ -86,7 +86,9 @@ extern FadeState fade;
 extern PlayClock playClock;
 
 // The activity flag of a slot, by name in code: sceneFlag(SLOT_TITLE) = 1.
-inline int32_t& sceneFlag(SceneSlot slot) { return scenes.active[slot]; }
+inline int32_t& sceneFlag(SceneSlot slot) {
+    return scenes.active[slot];
+}
 // The slot a code names, or -1.
 int slotForCode(int32_t code);
 // The name of a slot as the state dump spells it.

@@ -32,7 +32,9 @@ void shutdown() {
 
 }  // namespace
 
-void setRandomSeed(int64_t seed) { gSeed = seed; }
+void setRandomSeed(int64_t seed) {
+    gSeed = seed;
+}
 
 const char* buildWindowTitle() {
     static char title[52];
@@ -43,7 +45,9 @@ const char* buildWindowTitle() {
     return title;
 }
 
-int loadingBarLength(int32_t stage) { return stage * 300 / 100; }
+int loadingBarLength(int32_t stage) {
+    return stage * 300 / 100;
+}
 
 void drawLoadingScreen() {
     kit::clearScreen();
@@ -150,4 +154,6 @@ int runProgram(const MainLoopHooks& hooks) {
     return 0;
 }
 
-void resetStartup() { startup = StartupState{}; }
+void resetStartup() {
+    startup = StartupState{};
+}

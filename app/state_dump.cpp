@@ -12,11 +12,11 @@
 #include "field/field.h"
 #include "field/map_data.h"
 #include "platform/common_text.h"
+#include "platform/kit.h"
 #include "story/destinations.h"
 #include "story/interpreter.h"
 #include "story/message_window.h"
 #include "story/story_link.h"
-#include "platform/kit.h"
 
 namespace {
 
@@ -69,15 +69,14 @@ Json dumpStartup() {
                 {"windowTitle", kit::windowTitle()}};
 }
 
-Json dumpTitle() { return Json{{"step", title.step}, {"cursor", title.cursor}}; }
+Json dumpTitle() {
+    return Json{{"step", title.step}, {"cursor", title.cursor}};
+}
 
 Json dumpVolume() {
-    return Json{{"step", volumeScreen.step},
-                {"cursor", volumeScreen.cursor},
-                {"editor", volumeScreen.editor},
-                {"returnToCamp", volumeScreen.returnToCamp},
-                {"midiVolume", volumes.midiVolume},
-                {"mp3Volume", volumes.mp3Volume},
+    return Json{{"step", volumeScreen.step},        {"cursor", volumeScreen.cursor},
+                {"editor", volumeScreen.editor},    {"returnToCamp", volumeScreen.returnToCamp},
+                {"midiVolume", volumes.midiVolume}, {"mp3Volume", volumes.mp3Volume},
                 {"seVolume", volumes.seVolume}};
 }
 

@@ -92,10 +92,15 @@ void drawTitle() {
     if (title.step == TITLE_MENU) {
         drawSheetRect(140, 140, sheets.moji, kChoices);
         int32_t c = title.cursor;
-        drawSheetRect(140, 140 + 16 * c, sheets.moji, SheetRect{48, 368 + 16 * c, 96, 384 + 16 * c});
+        drawSheetRect(140, 140 + 16 * c, sheets.moji,
+                      SheetRect{48, 368 + 16 * c, 96, 384 + 16 * c});
     }
 }
 
-void installTitleScene() { installScene(SLOT_TITLE, updateTitle, drawTitle); }
+void installTitleScene() {
+    installScene(SLOT_TITLE, updateTitle, drawTitle);
+}
 
-void resetTitle() { title = TitleState{}; }
+void resetTitle() {
+    title = TitleState{};
+}

@@ -18,8 +18,16 @@ enum : int { SE_CONFIRM = 0, SE_CANCEL = 7, SE_CURSOR = 9, SE_STEP = 18 };
 enum : int { SAMPLE_MIDI = 48, SAMPLE_MP3 = 0 };
 
 constexpr const char* kLabels[10] = {
-    "音楽の音量変更(.mid)", "音楽の音量変更(.mp3)", "効果音の音量変更(.wav)", "戻る", "", "", "", "",
-    "", "",
+    "音楽の音量変更(.mid)",
+    "音楽の音量変更(.mp3)",
+    "効果音の音量変更(.wav)",
+    "戻る",
+    "",
+    "",
+    "",
+    "",
+    "",
+    "",
 };
 constexpr const char* kValueFormats[3] = {"音楽(mid)の音量　%3d", "音楽(mp3)の音量　%3d",
                                           "効果音の音量　%3d"};
@@ -138,6 +146,10 @@ void drawVolume() {
     }
 }
 
-void installVolumeScene() { installScene(SLOT_VOLUME, updateVolume, drawVolume); }
+void installVolumeScene() {
+    installScene(SLOT_VOLUME, updateVolume, drawVolume);
+}
 
-void resetVolumeScreen() { volumeScreen = VolumeScreenState{}; }
+void resetVolumeScreen() {
+    volumeScreen = VolumeScreenState{};
+}

@@ -4,11 +4,10 @@
 
 #include <cstring>
 
-#include "bench/bench_support.h"
-
 #include "app/game_state.h"
 #include "app/scene.h"
 #include "app/startup.h"
+#include "bench/bench_support.h"
 #include "field/field.h"
 #include "field/map_data.h"
 #include "platform/kit.h"

@@ -2,18 +2,19 @@
 // whole start-up.
 #include <benchmark/benchmark.h>
 
-#include "bench/bench_support.h"
-
 #include "app/game_state.h"
 #include "app/scene.h"
 #include "app/startup.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "bench/bench_support.h"
 #include "platform/kit.h"
 
 namespace {
 
-void ensureKit() { ensureHeadlessKit(); }
+void ensureKit() {
+    ensureHeadlessKit();
+}
 
 void BM_Startup(benchmark::State& state) {
     ensureKit();
@@ -78,5 +79,3 @@ void BM_IdleFrameSpread(benchmark::State& state) {
 BENCHMARK(BM_IdleFrameSpread)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
-
-

@@ -84,4 +84,3 @@ BENCHMARK(BM_TextHeavyFrameWithFlip)->Unit(benchmark::kMicrosecond)->Repetitions
 }  // namespace
 
 // vesk_bench links benchmark::benchmark without its main; this file provides it.
-

@@ -59,4 +59,6 @@ static_assert(offsetof(EventRecord, script) == 32 * 4);
 static_assert(offsetof(EventRecord, spare) == 107 * 4);
 
 // Word n of a record (0..181), for the commands that address words by number.
-inline int32_t* eventWord(EventRecord& e, int n) { return reinterpret_cast<int32_t*>(&e) + n; }
+inline int32_t* eventWord(EventRecord& e, int n) {
+    return reinterpret_cast<int32_t*>(&e) + n;
+}

@@ -8,9 +8,9 @@
 #include "assets/sound.h"
 #include "data/inventory.h"
 #include "field/map_data.h"
+#include "platform/kit.h"
 #include "story/commands.h"
 #include "story/interpreter.h"
-#include "platform/kit.h"
 #include "story/story_link.h"
 
 namespace {
@@ -18,7 +18,11 @@ namespace {
 enum : int { SE_TALK = 1, SE_CAMP = 32 };
 
 constexpr FrameAnim kWalkAnimStart = {
-    0, -1, 0, 0, 0,
+    0,
+    -1,
+    0,
+    0,
+    0,
     {1, 2, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1, -1},
     {0, 20, 40, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0},
     0,
@@ -30,7 +34,9 @@ FieldState makeFieldState() {
     return f;
 }
 
-const EventRecord& neutralEvent() { return maps.liveEvents[0]; }
+const EventRecord& neutralEvent() {
+    return maps.liveEvents[0];
+}
 
 const EventRecord& eventInSlot(int32_t slot) {
     if (slot <= 0 || slot >= LIVE_SLOTS) return neutralEvent();
@@ -42,18 +48,33 @@ bool insideMap(int x, int y) {
     return x >= 0 && y >= 0 && x < h.f[HDR_WIDTH] && y < h.f[HDR_HEIGHT];
 }
 
-bool messageOpen() { return sceneFlag(SLOT_MESSAGE) != 0; }
+bool messageOpen() {
+    return sceneFlag(SLOT_MESSAGE) != 0;
+}
 
 // Direction of a held direction code: diagonals move horizontally.
 void directionOf(int32_t dir, int32_t* dx, int32_t* dy) {
     *dx = 0;
     *dy = 0;
     switch (dir) {
-        case 8: *dy = -1; break;
-        case 2: *dy = 1; break;
-        case 4: case 1: case 7: *dx = -1; break;
-        case 6: case 3: case 9: *dx = 1; break;
-        default: break;
+        case 8:
+            *dy = -1;
+            break;
+        case 2:
+            *dy = 1;
+            break;
+        case 4:
+        case 1:
+        case 7:
+            *dx = -1;
+            break;
+        case 6:
+        case 3:
+        case 9:
+            *dx = 1;
+            break;
+        default:
+            break;
     }
 }
 
@@ -61,11 +82,20 @@ void facingStep(int32_t facing, int32_t* dx, int32_t* dy) {
     *dx = 0;
     *dy = 0;
     switch (facing) {
-        case FACING_DOWN: *dy = 1; break;
-        case FACING_UP: *dy = -1; break;
-        case FACING_LEFT: *dx = -1; break;
-        case FACING_RIGHT: *dx = 1; break;
-        default: break;
+        case FACING_DOWN:
+            *dy = 1;
+            break;
+        case FACING_UP:
+            *dy = -1;
+            break;
+        case FACING_LEFT:
+            *dx = -1;
+            break;
+        case FACING_RIGHT:
+            *dx = 1;
+            break;
+        default:
+            break;
     }
 }
 
@@ -89,9 +119,15 @@ void startFieldMusic(int32_t track, bool midi, bool randomFloor) {
     bool playing = midi ? isMidiPlaying(track) : isMp3Playing(track);
     if (track != maps.lastFieldMusic || randomFloor) {
         stopMusic();
-        if (midi) playMidiLoop(track); else playMp3Loop(track);
+        if (midi)
+            playMidiLoop(track);
+        else
+            playMp3Loop(track);
     } else if (!playing) {
-        if (midi) playMidiLoop(track); else playMp3Loop(track);
+        if (midi)
+            playMidiLoop(track);
+        else
+            playMp3Loop(track);
     }
     maps.lastFieldMusic = track;
 }
@@ -140,8 +176,7 @@ bool stepState() {
         runSteppedEvent();
         if (!sceneFlag(SLOT_FIELD)) return true;
     }
-    if (field.stepCompleted && field.encountersOn == 1 &&
-        currentHeader().f[HDR_ENCOUNTERS] != -1) {
+    if (field.stepCompleted && field.encountersOn == 1 && currentHeader().f[HDR_ENCOUNTERS] != -1) {
         countStep();
         return true;
     }
@@ -204,8 +239,9 @@ void drawEvent(const EventRecord& e, bool fixed) {
         column = field.walkFrame + e.facing;
     }
     int lift = e.moveType == 0 ? 0 : 2;
-    drawSheetRect(e.x + originX(), e.y + originY() - lift, sheets.minichr,
-                  SheetRect{column * 16, e.spriteRow * 16, column * 16 + 16, e.spriteRow * 16 + 16});
+    drawSheetRect(
+        e.x + originX(), e.y + originY() - lift, sheets.minichr,
+        SheetRect{column * 16, e.spriteRow * 16, column * 16 + 16, e.spriteRow * 16 + 16});
 }
 
 void drawEvents() {
@@ -214,18 +250,28 @@ void drawEvents() {
     if (lastFixed > FIXED_EVENTS - 1) lastFixed = FIXED_EVENTS - 1;
     for (int slot = 0; slot <= lastFixed; ++slot) drawEvent(maps.liveEvents[slot], true);
     int end = h.f[HDR_PERSISTENT_END];
-    if (end > PERSISTENT_SLOT_BASE + PERSISTENT_OBJECTS) end = PERSISTENT_SLOT_BASE + PERSISTENT_OBJECTS;
-    for (int slot = PERSISTENT_SLOT_BASE; slot < end; ++slot) drawEvent(maps.liveEvents[slot], false);
+    if (end > PERSISTENT_SLOT_BASE + PERSISTENT_OBJECTS)
+        end = PERSISTENT_SLOT_BASE + PERSISTENT_OBJECTS;
+    for (int slot = PERSISTENT_SLOT_BASE; slot < end; ++slot)
+        drawEvent(maps.liveEvents[slot], false);
 }
 
 }  // namespace
 
 FieldState field = makeFieldState();
 
-int32_t leaderCellX() { return -field.camPixelX / 16 - field.camTileX; }
-int32_t leaderCellY() { return -field.camPixelY / 16 - field.camTileY; }
-int32_t originX() { return field.camPixelX + 16 * field.camTileX + 160; }
-int32_t originY() { return field.camPixelY + 16 * field.camTileY + 112; }
+int32_t leaderCellX() {
+    return -field.camPixelX / 16 - field.camTileX;
+}
+int32_t leaderCellY() {
+    return -field.camPixelY / 16 - field.camTileY;
+}
+int32_t originX() {
+    return field.camPixelX + 16 * field.camTileX + 160;
+}
+int32_t originY() {
+    return field.camPixelY + 16 * field.camTileY + 112;
+}
 
 void placeLeader(int32_t cellX, int32_t cellY) {
     field.camTileX = -cellX;
@@ -251,7 +297,8 @@ void enterMap() {
     const EventRecord neutral = maps.mapEvents[0][0];
     for (EventRecord& slot : maps.liveEvents) slot = neutral;
 
-    if (maps.currentMap >= RANDOM_FLOOR_BASE || maps.currentMap < 0 || maps.currentMap >= MAP_COUNT) {
+    if (maps.currentMap >= RANDOM_FLOOR_BASE || maps.currentMap < 0 ||
+        maps.currentMap >= MAP_COUNT) {
         // Random floors are built by the dungeon; without it there is nothing to enter.
         return;
     }
@@ -345,10 +392,18 @@ void tryStep() {
 
 void advanceStep() {
     switch (field.facing) {
-        case FACING_DOWN: field.camPixelY -= field.walkSpeed; break;
-        case FACING_UP: field.camPixelY += field.walkSpeed; break;
-        case FACING_LEFT: field.camPixelX += field.walkSpeed; break;
-        default: field.camPixelX -= field.walkSpeed; break;
+        case FACING_DOWN:
+            field.camPixelY -= field.walkSpeed;
+            break;
+        case FACING_UP:
+            field.camPixelY += field.walkSpeed;
+            break;
+        case FACING_LEFT:
+            field.camPixelX += field.walkSpeed;
+            break;
+        default:
+            field.camPixelX -= field.walkSpeed;
+            break;
     }
     field.stepPixels += field.walkSpeed;
     if (field.stepPixels > 15) {
@@ -463,6 +518,10 @@ void drawField() {
                   SheetRect{column * 16, LEADER_SPRITE_Y, column * 16 + 16, LEADER_SPRITE_Y + 16});
 }
 
-void installFieldScene() { installScene(SLOT_FIELD, updateField, drawField); }
+void installFieldScene() {
+    installScene(SLOT_FIELD, updateField, drawField);
+}
 
-void resetField() { field = makeFieldState(); }
+void resetField() {
+    field = makeFieldState();
+}

@@ -16,10 +16,10 @@ enum : int32_t {
 };
 
 enum : int32_t {
-    SAFE_STEPS = 64,          // steps after a battle that never meet monsters
-    ENCOUNTER_CHANCE = 11,    // in 100, for every later step
-    WANDER_WAIT = 60,         // frames a wanderer stands before a step
-    ITEM_DASH_BOOTS = 600,    // 韋駄天の足袋
+    SAFE_STEPS = 64,        // steps after a battle that never meet monsters
+    ENCOUNTER_CHANCE = 11,  // in 100, for every later step
+    WANDER_WAIT = 60,       // frames a wanderer stands before a step
+    ITEM_DASH_BOOTS = 600,  // 韋駄天の足袋
     LEADER_SPRITE_Y = 544,
 };
 
@@ -33,7 +33,7 @@ struct FieldState {
     int32_t stepPixels = 0;
     int32_t moving = 0;
     int32_t savedUnderParty = 0;
-    int32_t stepCompleted = 0;  // a step ended since the last count
+    int32_t stepCompleted = 0;             // a step ended since the last count
     int32_t leftCellX = 0, leftCellY = 0;  // the cell the current step leaves
     int32_t stepCount = 0;
     int32_t encountersOn = 1;

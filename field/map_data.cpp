@@ -53,9 +53,10 @@ void loadMapFile() {
     std::string path = dataPath(kMapFile);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
-        kit::messageBox("CreateFileエラー",
-                        "ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性が"
-                        "あります。");
+        kit::messageBox(
+            "CreateFileエラー",
+            "ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性が"
+            "あります。");
         return;
     }
     // The file must hold exactly the 50 grids; anything else is damage, and a damaged

@@ -62,7 +62,7 @@ extern MapData maps;
 
 // The built-in tables the content compiler writes.
 struct BuiltinMaps {
-    const MapHeader* headers;                     // MAP_COUNT rows
+    const MapHeader* headers;                      // MAP_COUNT rows
     const EventRecord (*mapEvents)[FIXED_EVENTS];  // MAP_COUNT rows
     const EventRecord (*persistentObjects)[PERSISTENT_OBJECTS];
     const EventRecord* floorTemplates;  // FLOOR_TEMPLATES rows

@@ -17,7 +17,9 @@ std::string gTitleUtf8;
 std::vector<std::string> gKeyInputs;  // text of each key input, index = handle
 std::vector<int> gKeyInputState;
 
-void note(const char* name) { gLog.calls.emplace_back(name); }
+void note(const char* name) {
+    gLog.calls.emplace_back(name);
+}
 
 bool missing(const char* path) {
     const auto& m = gSetup.missingFiles;
@@ -60,8 +62,12 @@ bool imageFileSize(const uint8_t* p, size_t n, int* w, int* h) {
 
 }  // namespace
 
-Log& log() { return gLog; }
-Setup& setup() { return gSetup; }
+Log& log() {
+    return gLog;
+}
+Setup& setup() {
+    return gSetup;
+}
 
 void reset() {
     gLog = Log{};
@@ -91,19 +97,33 @@ using kitrec::gLog;
 using kitrec::gSetup;
 using kitrec::note;
 
-void configure(const Options&) { note("configure"); }
+void configure(const Options&) {
+    note("configure");
+}
 
-void setRunWhileInactive(bool on) { note(on ? "setRunWhileInactive(1)" : "setRunWhileInactive(0)"); }
+void setRunWhileInactive(bool on) {
+    note(on ? "setRunWhileInactive(1)" : "setRunWhileInactive(0)");
+}
 void setWindowTitle(const char* text) {
     note("setWindowTitle");
     gLog.titles.emplace_back(text);
     kitrec::gTitleUtf8 = textenc::cp932ToUtf8(text);
 }
-const char* windowTitle() { return kitrec::gTitleUtf8.c_str(); }
-void setWindowIcon(int) { note("setWindowIcon"); }
-void setLogOutput(bool) { note("setLogOutput"); }
-void setScreenFormat(int, int, int, int) { note("setScreenFormat"); }
-void setWindowScale(double, double) { note("setWindowScale"); }
+const char* windowTitle() {
+    return kitrec::gTitleUtf8.c_str();
+}
+void setWindowIcon(int) {
+    note("setWindowIcon");
+}
+void setLogOutput(bool) {
+    note("setLogOutput");
+}
+void setScreenFormat(int, int, int, int) {
+    note("setScreenFormat");
+}
+void setWindowScale(double, double) {
+    note("setWindowScale");
+}
 int changeWindowMode(bool) {
     note("changeWindowMode");
     return gSetup.changeWindowModeResult;
@@ -130,17 +150,29 @@ int flip() {
     ++gLog.flips;
     return 0;
 }
-int32_t nowMs() { return gSetup.clockMs; }
+int32_t nowMs() {
+    return gSetup.clockMs;
+}
 void sleepMs(int ms) {
     note("sleepMs");
     gLog.sleeps.push_back(ms);
     if (gSetup.sleepAdvancesClock) gSetup.clockMs += ms;
 }
-void end() { note("end"); }
-void releaseAllImages() { note("releaseAllImages"); }
-void releaseAllSounds() { note("releaseAllSounds"); }
-void releaseAllMidi() { note("releaseAllMidi"); }
-void releaseAllFonts() { note("releaseAllFonts"); }
+void end() {
+    note("end");
+}
+void releaseAllImages() {
+    note("releaseAllImages");
+}
+void releaseAllSounds() {
+    note("releaseAllSounds");
+}
+void releaseAllMidi() {
+    note("releaseAllMidi");
+}
+void releaseAllFonts() {
+    note("releaseAllFonts");
+}
 
 Color color(int red, int green, int blue) {
     return (static_cast<Color>(red & 255) << 16) | (static_cast<Color>(green & 255) << 8) |
@@ -352,27 +384,41 @@ int stopMidi() {
     gLog.sounds.push_back({kitrec::SoundCall::STOP_MIDI, -1, 0});
     return 0;
 }
-int isMidiPlaying() { return gSetup.midiPlaying ? 1 : 0; }
+int isMidiPlaying() {
+    return gSetup.midiPlaying ? 1 : 0;
+}
 int setMidiVolume(int volume) {
     gLog.sounds.push_back({kitrec::SoundCall::MIDI_VOLUME, -1, volume});
     return 0;
 }
 
-int joypadCount() { return gSetup.joypads; }
-int padInputState(int) { return gSetup.padBits | kitrec::gScriptedPad; }
+int joypadCount() {
+    return gSetup.joypads;
+}
+int padInputState(int) {
+    return gSetup.padBits | kitrec::gScriptedPad;
+}
 int keyStates(uint8_t out[256]) {
     for (int i = 0; i < 256; ++i) out[i] = (gSetup.keys[i] || kitrec::gScriptedKeys[i]) ? 1 : 0;
     return 0;
 }
-void setScriptedKeys(const uint8_t keys[256]) { std::memcpy(kitrec::gScriptedKeys, keys, 256); }
-void setScriptedPad(int bits) { kitrec::gScriptedPad = bits; }
+void setScriptedKeys(const uint8_t keys[256]) {
+    std::memcpy(kitrec::gScriptedKeys, keys, 256);
+}
+void setScriptedPad(int bits) {
+    kitrec::gScriptedPad = bits;
+}
 
 void messageBox(const char* title, const char* text) {
     note("messageBox");
     gLog.messageBoxes.push_back(std::string(title) + "|" + text);
 }
 
-int saveScreenshot(const char*) { return -1; }
-int readFrame(uint32_t*, int) { return -1; }
+int saveScreenshot(const char*) {
+    return -1;
+}
+int readFrame(uint32_t*, int) {
+    return -1;
+}
 
 }  // namespace kit

@@ -14,8 +14,8 @@ struct ImageInfo {
     bool live = false;
     int32_t root = -1;  // the loaded image this one was cut from (itself for a root)
     int x = 0, y = 0, width = 0, height = 0;  // rectangle within the root
-    std::string source;                        // path, "memory", "make"
-    int transColor[3] = {0, 0, 0};             // transparent colour at load time
+    std::string source;                       // path, "memory", "make"
+    int transColor[3] = {0, 0, 0};            // transparent colour at load time
 };
 
 struct DrawCall {
@@ -63,9 +63,9 @@ struct Log {
     std::vector<TextCall> texts;
     std::vector<FontInfo> fonts;  // index = handle
     std::vector<SoundCall> sounds;
-    std::vector<std::string> soundFiles;  // index = handle - 1
-    std::vector<std::string> midiFiles;   // index = handle - 1
-    std::vector<std::string> titles;      // every window title set (cp932)
+    std::vector<std::string> soundFiles;    // index = handle - 1
+    std::vector<std::string> midiFiles;     // index = handle - 1
+    std::vector<std::string> titles;        // every window title set (cp932)
     std::vector<std::string> messageBoxes;  // "title|text" (cp932)
     std::vector<int> sleeps;
     int flips = 0;

@@ -43,7 +43,9 @@ constexpr SheetRect kBandFrame = {0, 1094, 320, 1148};
 constexpr const char* kTopMenu[5] = {"メインストーリー", "フリーシナリオ", "エキストラダンジョン",
                                      "ここまでの出来事を記憶する", "キャラメイク"};
 
-bool chapterOneOpen() { return storyLink.destinationOpen[DEST_ROW_CHAPTER_ONE] == 1; }
+bool chapterOneOpen() {
+    return storyLink.destinationOpen[DEST_ROW_CHAPTER_ONE] == 1;
+}
 
 bool rosterHasCreation() {
     for (const UnitRecord& r : party.roster)
@@ -51,7 +53,9 @@ bool rosterHasCreation() {
     return false;
 }
 
-void startWorldMusic() { playMidiLoop(fogMarkerActive() ? MIDI_WORLD_MIST : MIDI_WORLD_CLEAR); }
+void startWorldMusic() {
+    playMidiLoop(fogMarkerActive() ? MIDI_WORLD_MIST : MIDI_WORLD_CLEAR);
+}
 
 // The lists name no music of their own: nothing starts.
 void startListMusic() {}
@@ -104,7 +108,10 @@ void chooseStoryRow(const DestinationRecord& row, int32_t state) {
     step = 0;
     sceneFlag(SLOT_STORY_SELECT) = 0;
     fade.fadeOutActive = 1;
-    if (state == STORY_MAIN_LIST) storyLink.routeMain = 1; else storyLink.routeScenario = 1;
+    if (state == STORY_MAIN_LIST)
+        storyLink.routeMain = 1;
+    else
+        storyLink.routeScenario = 1;
     playSe(SE_GO);
 }
 
@@ -210,12 +217,13 @@ void updateTopMenu() {
 void updateAnnouncement() {
     if (story.announceStep == 0) {
         int32_t row = storyLink.announceBonus;
-        const char* name = (row >= 0 && row < DESTINATION_COUNT) ? destinationTable()[row].name : "";
+        const char* name =
+            (row >= 0 && row < DESTINATION_COUNT) ? destinationTable()[row].name : "";
         if (row >= 0 && row < DESTINATION_COUNT) storyLink.destinationOpen[row] = 1;
         story.announceStep = 1;
         playSe(SE_ANNOUNCE);
-        std::snprintf(story.announcement, sizeof(story.announcement), "特典『%s』が開放されました。",
-                      name);
+        std::snprintf(story.announcement, sizeof(story.announcement),
+                      "特典『%s』が開放されました。", name);
         return;
     }
     if (fade.fadeInActive) return;
@@ -229,7 +237,9 @@ void updateAnnouncement() {
 
 }  // namespace
 
-bool fogMarkerActive() { return maps.persistentObjects[FOG_MAP][FOG_OBJECT].active != 0; }
+bool fogMarkerActive() {
+    return maps.persistentObjects[FOG_MAP][FOG_OBJECT].active != 0;
+}
 
 int32_t buildDestinationList(DestinationList& list, int32_t group) {
     const DestinationRecord* table = destinationTable();
@@ -328,8 +338,8 @@ void drawStorySelect() {
             drawSheetRect(0, 0, sheets.zengamen, SheetRect{0, 240, 320, 480});
             for (int i = 0; i <= story.topMenuLast; ++i) {
                 int green = ((i == 1 || i == 2) && !chapterOneOpen()) ? 155 : 255;
-                drawShadowText(fonts.fontList, 32, 32 + 18 * i, kTopMenu[i], selColor(i, story.cursor),
-                               green, green);
+                drawShadowText(fonts.fontList, 32, 32 + 18 * i, kTopMenu[i],
+                               selColor(i, story.cursor), green, green);
             }
             break;
         case STORY_MAIN_LIST:
