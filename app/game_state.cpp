@@ -15,6 +15,7 @@
 #include "data/roster_ops.h"
 #include "field/field.h"
 #include "field/map_data.h"
+#include "menus/camp.h"
 #include "story/destinations.h"
 #include "story/field_link.h"
 #include "story/interpreter.h"
@@ -40,6 +41,7 @@ static void resetModules() {
     loadStoryEvents();
     resetOverlays();
     resetStorySelect();
+    resetCamp();
     resetPartyState();
     resetEncounters();
 }
@@ -50,6 +52,7 @@ void installScenes() {
     installVolumeScene();
     installOverlays();
     installDestinationScenes();
+    installCampScene();
     installEventRunnerScene();
     installMessageScene();
 }

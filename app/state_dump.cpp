@@ -11,6 +11,7 @@
 #include "data/inventory.h"
 #include "field/field.h"
 #include "field/map_data.h"
+#include "menus/camp.h"
 #include "platform/common_text.h"
 #include "platform/kit.h"
 #include "story/destinations.h"
@@ -190,6 +191,13 @@ Json dumpStory() {
                 {"currentShop", story.currentShop}};
 }
 
+Json dumpCamp() {
+    return Json{{"campState", camp.campState},
+                {"campCursor", camp.campCursor},
+                {"campReturnScene", camp.campReturnScene},
+                {"charTab", camp.charTab}};
+}
+
 }  // namespace
 
 std::string stateDumpJson(int64_t frame) {
@@ -211,5 +219,6 @@ std::string stateDumpJson(int64_t frame) {
     j["field"] = dumpField();
     j["liveEvents"] = dumpLiveEvents();
     j["story"] = dumpStory();
+    j["camp"] = dumpCamp();
     return j.dump(2) + "\n";
 }
