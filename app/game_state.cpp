@@ -16,6 +16,7 @@
 #include "field/field.h"
 #include "field/map_data.h"
 #include "menus/camp.h"
+#include "menus/formation.h"
 #include "story/destinations.h"
 #include "story/field_link.h"
 #include "story/interpreter.h"
@@ -42,6 +43,7 @@ static void resetModules() {
     resetOverlays();
     resetStorySelect();
     resetCamp();
+    resetFormation();
     resetPartyState();
     resetEncounters();
 }
@@ -53,6 +55,7 @@ void installScenes() {
     installOverlays();
     installDestinationScenes();
     installCampScene();
+    installFormationScene();
     installEventRunnerScene();
     installMessageScene();
 }

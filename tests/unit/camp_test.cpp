@@ -1,3 +1,5 @@
+#include "menus/camp.h"
+
 #include <vector>
 
 #include "app/input.h"
@@ -7,14 +9,13 @@
 #include "data/inventory.h"
 #include "data/roster_ops.h"
 #include "field/field.h"
-#include "menus/camp.h"
 #include "story/story_link.h"
 #include "test_support.h"
 
 namespace {
 
 class CampTest : public GameTest {
-protected:
+   protected:
     void SetUp() override {
         GameTest::SetUp();
         installCampScene();
@@ -45,9 +46,8 @@ TEST_F(CampTest, GaugeLengths) {
     struct Case {
         int32_t max, current, width, length;
     };
-    const Case cases[] = {{100, 0, 60, 0},   {100, 100, 60, 60}, {100, 50, 60, 30},
-                          {3, 1, 60, 20},    {7, 3, 52, 22},     {100, 150, 60, 60},
-                          {0, 0, 156, 0}};
+    const Case cases[] = {{100, 0, 60, 0}, {100, 100, 60, 60}, {100, 50, 60, 30}, {3, 1, 60, 20},
+                          {7, 3, 52, 22},  {100, 150, 60, 60}, {0, 0, 156, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(gaugeLength(c.max, c.current, c.width), c.length) << c.max << "/" << c.current;
 }
@@ -128,8 +128,9 @@ TEST_F(CampTest, CommandsOpenTheirScenes) {
         int32_t scene;
         int32_t tab;
     };
-    for (Case c : {Case{0, SCENE_ITEMS, CHAR_TAB_STATUS}, Case{1, SCENE_CHARACTER, CHAR_TAB_EQUIPMENT},
-                   Case{2, SCENE_CHARACTER, CHAR_TAB_STATUS}, Case{3, SCENE_FORMATION, CHAR_TAB_STATUS}}) {
+    for (Case c :
+         {Case{0, SCENE_ITEMS, CHAR_TAB_STATUS}, Case{1, SCENE_CHARACTER, CHAR_TAB_EQUIPMENT},
+          Case{2, SCENE_CHARACTER, CHAR_TAB_STATUS}, Case{3, SCENE_FORMATION, CHAR_TAB_STATUS}}) {
         resetCamp();
         fade = FadeState{};
         open();
@@ -154,7 +155,8 @@ TEST_F(CampTest, DrawsTheActiveMembersWithFullAndEmptyGauges) {
     bool name = false, mode = false;
     for (const auto& t : texts) {
         if (t == reinterpret_cast<const char*>(u8"フォア")) name = true;
-        if (t == reinterpret_cast<const char*>(u8"※現在は【キーボード入力】モードです。")) mode = true;
+        if (t == reinterpret_cast<const char*>(u8"※現在は【キーボード入力】モードです。"))
+            mode = true;
     }
     EXPECT_TRUE(name);
     EXPECT_TRUE(mode);
