@@ -14,8 +14,17 @@
 #include "data/inventory.h"
 #include "data/roster_ops.h"
 #include "field/field.h"
+#include "field/floors.h"
 #include "field/map_data.h"
+#include "field/traps.h"
 #include "menus/camp.h"
+#include "menus/character.h"
+#include "menus/creation.h"
+#include "save/records.h"
+#include "save/save_file.h"
+#include "save/save_screens.h"
+#include "story/ending.h"
+#include "menus/items.h"
 #include "menus/formation.h"
 #include "story/destinations.h"
 #include "story/field_link.h"
@@ -24,6 +33,8 @@
 #include "story/story_events.h"
 #include "story/story_link.h"
 #include "story/text_table.h"
+#include "save/save_screens.h"
+#include "save/save_file.h"
 
 // Every module but the start-up sequence and the fonts, back to its start-up values.
 static void resetModules() {
@@ -43,9 +54,20 @@ static void resetModules() {
     resetOverlays();
     resetStorySelect();
     resetCamp();
+    resetItemMenu();
+    resetCharacter();
+    resetEnding();
+    resetCreation();
+    resetSaveFiles();
+    resetSaveScreens();
+    resetRecords();
+    resetFloors();
+    resetFloorEffect();
     resetFormation();
     resetPartyState();
     resetEncounters();
+    resetSaveFiles();
+    resetSaveScreens();
 }
 
 void installScenes() {
@@ -55,9 +77,17 @@ void installScenes() {
     installOverlays();
     installDestinationScenes();
     installCampScene();
+    installItemMenuScene();
+    installCharacterScene();
+    installEndingScene();
+    installCreationScene();
+    installSaveScenes();
+    installFloorClearScene();
+    installFloorEffectScene();
     installFormationScene();
     installEventRunnerScene();
     installMessageScene();
+    installSaveScenes();
 }
 
 void initGameState() {
@@ -67,6 +97,8 @@ void initGameState() {
     sceneFlag(SLOT_TITLE) = 1;
     setupStartingRoster();
     loadMapFile();
+    setRecordFileNames();
+    readTimeStamps();
     copyMapTables();
     loadTextTable();
     loadStoryEvents();

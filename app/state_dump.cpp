@@ -2,6 +2,9 @@
 
 #include <nlohmann/json.hpp>
 
+#include <cstring>
+#include <vector>
+
 #include "app/input.h"
 #include "app/scene.h"
 #include "app/startup.h"
@@ -10,8 +13,20 @@
 #include "assets/sound.h"
 #include "data/inventory.h"
 #include "field/field.h"
+#include "field/floors.h"
 #include "field/map_data.h"
+#include "field/traps.h"
 #include "menus/camp.h"
+#include "menus/character.h"
+#include "menus/creation.h"
+#include "save/records.h"
+#include "save/save_file.h"
+#include "save/save_screens.h"
+#include "story/ending.h"
+#include "battle/battle_state.h"
+#include "battle/result.h"
+#include "menus/items.h"
+#include "menus/shop.h"
 #include "platform/common_text.h"
 #include "platform/kit.h"
 #include "story/destinations.h"
@@ -198,6 +213,140 @@ Json dumpCamp() {
                 {"charTab", camp.charTab}};
 }
 
+Json dumpItems() {
+    const ItemMenuState& m = itemMenu;
+    return Json{{"itemMenuState", m.itemMenuState},
+                {"itemTab", m.itemTab},
+                {"itemPage", m.itemPage},
+                {"itemColumn", m.itemColumn},
+                {"itemRow", m.itemRow},
+                {"targetRow", m.targetRow},
+                {"targetColumn", m.targetColumn},
+                {"useMessageTimer", m.useMessageTimer},
+                {"itemForSale", m.itemForSale},
+                {"itemFromBattle", m.itemFromBattle},
+                {"saleEntry", m.saleEntry},
+                {"useLine", textenc::cp932ToUtf8(m.useLine)},
+                {"refusalLine", textenc::cp932ToUtf8(m.refusalLine)}};
+}
+
+Json dumpFloors() {
+    return Json{{"currentFloor", floors.currentFloor},   {"deepestFloor0", floors.deepestFloor[0]},
+                {"bannerStep", floors.bannerStep},       {"bannerTimer", floors.bannerTimer},
+                {"clearStep", floors.clearStep},         {"clearCounter", floors.clearCounter},
+                {"bannerX", floors.bannerX},             {"keptGridMap", floors.keptGridMap}};
+}
+
+Json dumpFloorEffect() {
+    return Json{{"effectNumber", floorEffect.effectNumber},
+                {"effectPhase", floorEffect.effectPhase},
+                {"effectTimer", floorEffect.effectTimer},
+                {"fieldPaused", floorEffect.fieldPaused}};
+}
+
+Json dumpShop() {
+    return Json{{"shopState", shop.shopState},
+                {"shopLine", shop.shopLine},
+                {"shopMenuCursor", shop.shopMenuCursor},
+                {"buyCursor", shop.buyCursor},
+                {"refusalLine", textenc::cp932ToUtf8(shop.refusalLine)}};
+}
+
+Json dumpSave() {
+    const ProgressBlock& p = saveFiles.progress;
+    Json summaries = Json::array();
+    for (int i = 0; i < SUMMARY_RECORDS; ++i) {
+        const SlotSummary& s = saveFiles.summaries[i];
+        summaries.push_back(Json{{"slot", i},
+                                 {"empty", summaryEmpty(s)},
+                                 {"title", textenc::cp932ToUtf8(s.title)},
+                                 {"levels", Json(std::vector<int32_t>(s.levels, s.levels + 4))},
+                                 {"clock", Json(std::vector<int32_t>(s.clock, s.clock + 5))}});
+    }
+    return Json{{"saveState", saveScreen.saveState},
+                {"saveCursor", saveScreen.slotCursor},
+                {"saveMessage", textenc::cp932ToUtf8(saveScreen.message)},
+                {"saveMessageTimer", saveScreen.messageTimer},
+                {"loadState", loadScreen.loadState},
+                {"loadCursor", loadScreen.slotCursor},
+                {"loadMessage", textenc::cp932ToUtf8(loadScreen.message)},
+                {"loadMessageTimer", loadScreen.messageTimer},
+                {"summaries", summaries},
+                {"progress",
+                 Json{{"scriptVars", Json(std::vector<int32_t>(p.scriptVars, p.scriptVars + 21))},
+                      {"clockFifth", p.clockFifth},
+                      {"fixupDone", p.fixupDone},
+                      {"campCursorReset", p.campCursorReset},
+                      {"tag", std::string(p.tag, strnlen(p.tag, sizeof(p.tag)))}}},
+                {"deepestFloor", records.scores[0]}};
+}
+
+Json dumpCharacter() {
+    const CharacterState& c = character;
+    return Json{{"charState", c.charState},
+                {"selectedMember", c.selectedMember},
+                {"memberScroll", c.memberScroll},
+                {"levelUpTimer", c.levelUpTimer},
+                {"equipRow", c.equipRow},
+                {"equipPage", c.equipPage},
+                {"equipIndex", c.equipIndex},
+                {"equipNotice", textenc::cp932ToUtf8(c.equipNotice)},
+                {"devSubstate", c.devSubstate},
+                {"devCursor", c.devCursor},
+                {"devMessage", textenc::cp932ToUtf8(c.devMessage)},
+                {"techSubstate", c.techSubstate},
+                {"techIndex", c.techIndex},
+                {"techMessage", textenc::cp932ToUtf8(c.techMessage)},
+                {"traitSubstate", c.traitSubstate},
+                {"traitPage", c.traitPage},
+                {"traitRow", c.traitRow}};
+}
+
+Json dumpEnding() {
+    return Json{{"endingState", ending.endingState},     {"endingCounter", ending.endingCounter},
+                {"pictureIndex", ending.pictureIndex},   {"walkMember", ending.walkMember},
+                {"walkX", ending.walkX},                 {"scrollY", ending.scrollYInt},
+                {"logoY", ending.logoYInt},              {"creditsHeight", ending.creditsHeight}};
+}
+
+Json dumpCreation() {
+    const CreationState& c = creation;
+    return Json{{"createPage", c.createPage},
+                {"createSubstate", c.createSubstate},
+                {"faceCursor", c.faceCursor},
+                {"raceCursor", c.raceCursor},
+                {"statCursor", c.statCursor},
+                {"statusPool", c.statusPool},
+                {"growthPool", c.growthPool},
+                {"attributePool", c.attributePool},
+                {"skillPool", c.skillPool},
+                {"race", c.createTemplate.race},
+                {"portraitY", c.createTemplate.portraitY}};
+}
+
+Json dumpBattle() {
+    Json slots = Json::array();
+    for (int s = 0; s < BATTLE_SLOTS; ++s) {
+        const UnitRecord& u = battle.battleUnits[s];
+        slots.push_back(Json{{"slot", s},
+                             {"id", u.id},
+                             {"active", u.active},
+                             {"hp", u.hp},
+                             {"ko", u.ailment[6]},
+                             {"time", battle.slotStates[s].time}});
+    }
+    return Json{{"battlePhase", battle.battlePhase},
+                {"phaseTimer", battle.phaseTimer},
+                {"actorSlot", battle.actorSlot},
+                {"targetSlot", battle.targetSlot},
+                {"turnSlot", battle.turnSlot},
+                {"spoilsExp", battle.spoilsExp},
+                {"spoilsGold", battle.spoilsGold},
+                {"spoilsSkillPoints", battle.spoilsSkillPoints},
+                {"battleMusic", battle.battleMusic},
+                {"slots", slots}};
+}
+
 }  // namespace
 
 std::string stateDumpJson(int64_t frame) {
@@ -220,5 +369,14 @@ std::string stateDumpJson(int64_t frame) {
     j["liveEvents"] = dumpLiveEvents();
     j["story"] = dumpStory();
     j["camp"] = dumpCamp();
+    j["items"] = dumpItems();
+    j["shop"] = dumpShop();
+    j["character"] = dumpCharacter();
+    j["ending"] = dumpEnding();
+    j["creation"] = dumpCreation();
+    j["save"] = dumpSave();
+    j["battle"] = dumpBattle();
+    j["floors"] = dumpFloors();
+    j["floorEffect"] = dumpFloorEffect();
     return j.dump(2) + "\n";
 }

@@ -7,7 +7,9 @@
 #include "assets/sheets.h"
 #include "assets/sound.h"
 #include "data/inventory.h"
+#include "field/floors.h"
 #include "field/map_data.h"
+#include "field/traps.h"
 #include "platform/kit.h"
 #include "story/commands.h"
 #include "story/interpreter.h"
@@ -280,33 +282,8 @@ void placeLeader(int32_t cellX, int32_t cellY) {
     field.camPixelY = 0;
 }
 
-void enterMap() {
-    field.encountersOn = 1;
-    field.moving = 0;
-    field.stepPixels = 0;
-    field.stepCompleted = 0;
-    field.walkSpeed = 0;
-    events.steppedEvent = 0;
-    events.touchPending = 0;
-    field.facing = FACING_DOWN;
-    events.scriptPc = 0;
-    events.mapBattleCounter = MAP_BATTLES_PER_ENTRY;
-
-    for (auto& row : maps.occupancy)
-        for (int32_t& cell : row) cell = 0;
-    const EventRecord neutral = maps.mapEvents[0][0];
-    for (EventRecord& slot : maps.liveEvents) slot = neutral;
-
-    if (maps.currentMap >= RANDOM_FLOOR_BASE || maps.currentMap < 0 ||
-        maps.currentMap >= MAP_COUNT) {
-        // Random floors are built by the dungeon; without it there is nothing to enter.
-        return;
-    }
-    if (maps.savedFloorMap != -1) {
-        restoreMapHeaders(-1, -1);
-        maps.savedFloorMap = -1;
-    }
-    const MapHeader& h = currentHeader();
+// The fixed events and persistent objects of a hand-made map, with their entry scripts.
+static void placeMapEvents(const MapHeader& h) {
     int fixedCount = h.f[HDR_FIXED_EVENTS];
     if (fixedCount > FIXED_EVENTS - 1) fixedCount = FIXED_EVENTS - 1;
     for (int k = 0; k < fixedCount; ++k) {
@@ -327,10 +304,39 @@ void enterMap() {
         const EventRecord& e = maps.liveEvents[PERSISTENT_SLOT_BASE + k];
         if (e.active == 1 && e.trigger == TRIGGER_ON_ENTRY) runEntryEvent(PERSISTENT_SLOT_BASE + k);
     }
+}
+
+void enterMap() {
+    field.encountersOn = 1;
+    field.moving = 0;
+    field.stepPixels = 0;
+    field.stepCompleted = 0;
+    field.walkSpeed = 0;
+    events.steppedEvent = 0;
+    events.touchPending = 0;
+    field.facing = FACING_DOWN;
+    events.scriptPc = 0;
+    events.mapBattleCounter = MAP_BATTLES_PER_ENTRY;
+
+    for (auto& row : maps.occupancy)
+        for (int32_t& cell : row) cell = 0;
+    const EventRecord neutral = maps.mapEvents[0][0];
+    for (EventRecord& slot : maps.liveEvents) slot = neutral;
+
+    // A random floor is built in its map slot and brings no map events of its own.
+    const bool randomFloor = maps.currentMap >= RANDOM_FLOOR_BASE;
+    if (randomFloor) buildFloor();
+    if (maps.currentMap < 0 || maps.currentMap >= MAP_COUNT) return;
+    if (maps.savedFloorMap != -1 && !randomFloor) {
+        restoreMapHeaders(-1, -1);
+        restoreFloorGrid();
+        maps.savedFloorMap = -1;
+    }
+    const MapHeader& h = currentHeader();
+    if (!randomFloor) placeMapEvents(h);
     events.scriptPc = 0;
     events.touchedEvent = 0;
 
-    bool randomFloor = maps.savedFloorMap != -1;
     if (h.f[HDR_FIELD_MUSIC_1] != -1) {
         startFieldMusic(h.f[HDR_FIELD_MUSIC_1], true, randomFloor);
     } else if (h.f[HDR_FIELD_MUSIC_2] != -1) {
@@ -476,14 +482,18 @@ void updateWanderers() {
 void updateField() {
     if (field.fieldState == FIELD_ENTER) {
         enterMap();
-        field.fieldState = FIELD_FADE_IN;
+        if (field.fieldState != FIELD_FLOOR_BANNER) field.fieldState = FIELD_FADE_IN;
+        return;
+    }
+    if (field.fieldState == FIELD_FLOOR_BANNER) {
+        updateFloorBanner();
         return;
     }
     if (field.fieldState == FIELD_FADE_IN) {
         field.fieldState = FIELD_WAIT;
         fade.fadeInActive = 1;
     }
-    if (fade.fadeInActive || sceneFlag(SLOT_FLOOR_EFFECT)) return;
+    if (fade.fadeInActive || (sceneFlag(SLOT_FLOOR_EFFECT) && floorEffect.fieldPaused)) return;
     if (events.touchPending == 1 && !messageOpen()) {
         runFieldEvent();
         return;
@@ -506,7 +516,10 @@ void updateField() {
 }
 
 void drawField() {
-    if (field.fieldState == FIELD_FLOOR_BANNER) return;
+    if (field.fieldState == FIELD_FLOOR_BANNER) {
+        drawFloorBanner();
+        return;
+    }
     if (maps.currentMap < 0 || maps.currentMap >= MAP_COUNT) return;
     stepFrameAnim(field.walkAnim);
     field.walkFrame = field.walkAnim.frame;

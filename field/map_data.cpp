@@ -4,6 +4,7 @@
 #include <cstring>
 
 #include "app/paths.h"
+#include "field/floors.h"
 #include "platform/kit.h"
 
 MapData maps;
@@ -91,10 +92,11 @@ void copyMapTables() {
 
 void restoreMapHeaders(int dungeon, int floor) {
     // (-1, -1) puts every built-in header back. A dungeon and floor copy that floor's
-    // record over the dungeon's header; the floor records arrive with the random
-    // dungeon, and until then such a request changes nothing.
+    // record over the dungeon's header slot.
     if (dungeon == -1 && floor == -1) {
         std::memcpy(maps.headers, builtinMaps().headers, sizeof(maps.headers));
+    } else if (dungeon >= 0 && dungeon < MAP_COUNT) {
+        maps.headers[dungeon] = floorRecord(dungeon, floor);
     }
 }
 

@@ -16,6 +16,7 @@ int gScriptedPad = 0;
 std::string gTitleUtf8;
 std::vector<std::string> gKeyInputs;  // text of each key input, index = handle
 std::vector<int> gKeyInputState;
+int gLiveKeyInputs = 0;
 
 void note(const char* name) {
     gLog.calls.emplace_back(name);
@@ -77,10 +78,21 @@ void reset() {
     gTitleUtf8.clear();
     gKeyInputs.clear();
     gKeyInputState.clear();
+    gLiveKeyInputs = 0;
 }
 
 int callCount(const std::string& name) {
     return static_cast<int>(std::count(gLog.calls.begin(), gLog.calls.end(), name));
+}
+
+void setKeyInput(int32_t input, const std::string& text, int state) {
+    if (input < 0 || static_cast<size_t>(input) >= gKeyInputs.size()) return;
+    gKeyInputs[input] = text;
+    gKeyInputState[input] = state;
+}
+
+int liveKeyInputs() {
+    return gLiveKeyInputs;
 }
 
 std::vector<std::string> textsUtf8() {
@@ -315,6 +327,7 @@ int32_t makeKeyInput(int, bool) {
     note("makeKeyInput");
     kitrec::gKeyInputs.emplace_back();
     kitrec::gKeyInputState.push_back(0);
+    kitrec::gLiveKeyInputs += 1;
     return static_cast<int32_t>(kitrec::gKeyInputs.size() - 1);
 }
 int setActiveKeyInput(int32_t) {
@@ -336,6 +349,7 @@ int drawKeyInputString(int, int, int32_t, int32_t) {
 }
 int deleteKeyInput(int32_t) {
     note("deleteKeyInput");
+    kitrec::gLiveKeyInputs -= 1;
     return 0;
 }
 

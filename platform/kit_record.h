@@ -101,5 +101,10 @@ void reset();
 int callCount(const std::string& name);
 // Texts drawn, in order, as UTF-8 (for readable assertions).
 std::vector<std::string> textsUtf8();
+// Fills a text input as if the player typed `text` (cp932) and sets its state
+// (0 in progress, 1 finished, 2 cancelled). Unknown handles are ignored.
+void setKeyInput(int32_t input, const std::string& text, int state);
+// Count of text inputs made and not deleted.
+int liveKeyInputs();
 
 }  // namespace kitrec

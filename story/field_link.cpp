@@ -6,15 +6,8 @@ BattleRequest battleRequest;
 ProgressLink progressLink;
 FloorLink floorLink;
 
-void startFloorEffect(int32_t trapNumber) {
-    floorLink.trapNumber = trapNumber;
-    sceneFlag(SLOT_FLOOR_EFFECT) = 1;
-}
-
-void markFloorChestTaken() { floorLink.floorChestTaken = 1; }
-
-// The time-record file arrives with the save files; the content never stamps.
-void stampOnce(int32_t) {}
+// startFloorEffect lives with the traps (field/traps.cpp), markFloorChestTaken with the
+// random floors (field/floors.cpp).
 
 void resetFieldLink() {
     battleRequest = BattleRequest{};

@@ -44,7 +44,8 @@ extern FloorLink floorLink;
 void startFloorEffect(int32_t trapNumber);
 // The chest of the current random floor has been taken.
 void markFloorChestTaken();
-// Sets time stamp `i` of the time-record file to now, only if it was never set.
+// Sets time stamp `i` of the time-record file to now, only if it was never set
+// (save/records.cpp).
 void stampOnce(int32_t i);
 
 void resetFieldLink();

@@ -15,6 +15,15 @@ namespace {
 
 namespace fs = std::filesystem;
 
+// A broken file and the report it must give.
+struct Broken {
+    const char* what;
+    const char* file;  // under the world directory
+    std::string text;
+    int line;
+    const char* reason;
+};
+
 // The real records (items, units) with the small world of tests/contentc/world.
 class WorldTest : public ::testing::Test {
 protected:
@@ -41,6 +50,10 @@ protected:
         return errors;
     }
     static std::vector<int32_t> script(const EventRecord& e, int n) { return {e.script, e.script + n}; }
+    // The number of the one text record holding exactly `lines` (UTF-8), or -1.
+    int textNumber(const std::vector<const char*>& lines) const;
+    template <size_t N>
+    void expectReported(const Broken (&cases)[N]);
 
     fs::path dir;
     std::unique_ptr<contentc::Tables> tables;
@@ -149,13 +162,33 @@ std::string repeat(const std::string& s, int n) {
     return out;
 }
 
-struct Broken {
-    const char* what;
-    const char* file;  // under the world directory
-    std::string text;
-    int line;
-    const char* reason;
-};
+int WorldTest::textNumber(const std::vector<const char*>& lines) const {
+    std::vector<std::string> want;
+    for (const char* l : lines) want.push_back(cp(l));
+    int found = -1;
+    for (const auto& [n, t] : world->texts)
+        if (t.lines == want) {
+            if (found >= 0) return -1;
+            found = n;
+        }
+    return found;
+}
+
+// Writes each broken file into a fresh world and looks for its "file:line: reason".
+template <size_t N>
+void WorldTest::expectReported(const Broken (&cases)[N]) {
+    for (const Broken& k : cases) {
+        SCOPED_TRACE(k.what);
+        SetUp();
+        std::ofstream(dir / k.file) << k.text;
+        const std::vector<std::string> errors = compile();
+        ASSERT_FALSE(errors.empty());
+        const std::string prefix = (dir / k.file).string() + ":" + std::to_string(k.line) + ": ";
+        bool found = false;
+        for (const std::string& e : errors) found |= e.rfind(prefix, 0) == 0 && e.find(k.reason) != std::string::npos;
+        EXPECT_TRUE(found) << "expected " << prefix << k.reason << "\nfirst message: " << errors.front();
+    }
+}
 
 TEST_F(WorldTest, BrokenMapsAndScriptsAreReportedWithFileAndLine) {
     const std::string wide = "「" + repeat("あ", 24) + "」";
@@ -217,20 +250,109 @@ TEST_F(WorldTest, BrokenMapsAndScriptsAreReportedWithFileAndLine) {
          storyWith("unless-item 薬草\n  give 薬草\nend-unless\nend main\n"), 9, "must end with end, jump or warp before end-unless"},
         {"story that stops", "story/zz.toml", storyWith("wait 1\n"), 7, "a story event must end with end, jump or warp"},
         {"unknown story event", "story/zz.toml", storyWith("jump story 序章/帰宅\n"), 7, "no story event is called \"序章/帰宅\""},
+        {"kana outside a string", "maps/zz.toml", "[map]\nnumber = 4\nname = \"x\"\nあ = 1\n", 4,
+         "the character U+3042 may stand only inside a string"},
+        {"kana after a line-ending backslash", "maps/zz.toml",
+         "[map]\nnumber = 4\nname = \"\"\"\\\n   いろは\"\"\"\n", 4, "the character U+3044 may stand only"},
+        {"table header without a name", "maps/zz.toml", "[map]\nnumber = 4\n[ #tiles]\n", 3,
+         "a table header starts with its name"},
         {"hidden chest without an item", "maps/zz.toml", mapWith("message 289\n", "trigger = \"hidden-chest\"\n"), 16,
          "a hidden chest needs a 'chest' command"},
     };
-    for (const Broken& k : cases) {
-        SCOPED_TRACE(k.what);
-        SetUp();
-        std::ofstream(dir / k.file) << k.text;
-        const std::vector<std::string> errors = compile();
-        ASSERT_FALSE(errors.empty());
-        const std::string prefix = (dir / k.file).string() + ":" + std::to_string(k.line) + ": ";
-        bool found = false;
-        for (const std::string& e : errors) found |= e.rfind(prefix, 0) == 0 && e.find(k.reason) != std::string::npos;
-        EXPECT_TRUE(found) << "expected " << prefix << k.reason << "\nfirst message: " << errors.front();
+    expectReported(cases);
+}
+
+// choose, roulette and locked-chest of tests/contentc/world_cases, word by word, with the
+// words the interpreter and the message window read at each step.
+TEST_F(WorldTest, ChoicesRouletteAndLockedChestAssembleToTheseWords) {
+    fs::copy(VESK_WORLD_CASES, dir, fs::copy_options::recursive | fs::copy_options::overwrite_existing);
+    const std::vector<std::string> errors = compile();
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    ASSERT_TRUE(errors.empty());
+    int herb = -1, key = -1;
+    for (int i = 0; i < ITEM_COUNT; ++i) {
+        if (herb < 0 && cp("薬草") == tables->items[i].name) herb = i;
+        if (key < 0 && cp("銅の鍵") == tables->items[i].name) key = i;
     }
+    ASSERT_GE(key, 0);
+
+    // choose: text T, then (chapter, story event) per line; the last command of its story event.
+    const int choices = textNumber({"北の峠へ", "南の浜へ", "家に残る"});
+    ASSERT_GE(choices, contentc::FIRST_AUTO_TEXT);
+    EXPECT_EQ(world->texts.at(choices).kind, TEXT_KIND_NARRATION);
+    EXPECT_EQ(script(world->story[2][0], 9),
+              (std::vector<int32_t>{CMD_CHOICE_JUMP, choices, 2, 1, 2, 2, 1, 5, 0}));
+
+    // roulette: text T, the pairs, then chapter -1.
+    const int wheel = textNumber({"もう一度", "南へ"});
+    ASSERT_GE(wheel, contentc::FIRST_AUTO_TEXT);
+    EXPECT_EQ(script(world->story[2][1], 8),
+              (std::vector<int32_t>{CMD_ROULETTE, wheel, 2, 1, 2, 2, ROULETTE_END, 0}));
+
+    // locked-chest: key, level, the full-inventory list and its end, the key question
+    // before 293, the skill question before 295, then the chest that gives the item.
+    const int full = textNumber({"荷物がいっぱいで、これ以上は持てない。"});
+    const int ask = textNumber({"＠＠＠で開けられそうだ。"});
+    const int skill = textNumber({"「この錠なら外せる。」"});
+    const int notice = textNumber({"持ち物がいっぱいで、これ以上持てない。"});
+    for (int n : {full, ask, skill, notice}) EXPECT_GE(n, contentc::FIRST_AUTO_TEXT);
+    const EventRecord& chest = world->objects[6][0];
+    const std::vector<int32_t> words = script(chest, 17);
+    EXPECT_EQ(words, (std::vector<int32_t>{CMD_LOCKED_CHEST, key, 2, full, MARK_END_LIST, CMD_END, ask,
+                                           TEXT_ANSWERS_KEY, skill, TEXT_ANSWERS_SKILL, CMD_CHEST, herb,
+                                           CMD_MESSAGE, notice, MARK_END_LIST, CMD_END, 0}));
+    // Where each step leaves scriptPc: full inventory +2 (list at +3, then the end at +5),
+    // key +5 (list at +6 before 293), skill +7 (list at +8 before 295); yes goes on at
+    // word 10, no lands on word 3, which must not be a command.
+    EXPECT_EQ(words[2 + 1], full);
+    EXPECT_EQ(words[2 + 3], CMD_END);
+    EXPECT_EQ(words[5 + 2], TEXT_ANSWERS_KEY);
+    EXPECT_EQ(words[7 + 2], TEXT_ANSWERS_SKILL);
+    EXPECT_EQ(words[5 + 5], CMD_CHEST);
+    EXPECT_EQ(words[7 + 3], CMD_CHEST);
+    EXPECT_EQ(commandInfo(words[5 - 2]), nullptr);
+    EXPECT_EQ(commandInfo(words[7 - 4]), nullptr);
+}
+
+TEST_F(WorldTest, BrokenChoicesRoulettesAndLockedChestsAreReported) {
+    const std::string blocks = "  [ナレーション]\n  いっぱい\n  [ナレーション]\n  ＠＠＠？\n  [ナレーション]\n  技で？\n";
+    const Broken cases[] = {
+        {"choose with fewer pairs than lines", "story/zz.toml",
+         storyWith("choose 序章/居残り 序章/旅立ち\n  [ナレーション]\n  一\n  二\n  三\n"), 7,
+         "'choose' needs one story event per line of its text (3), at most ten"},
+        {"choose with more pairs than lines", "story/zz.toml",
+         storyWith("choose 序章/居残り 序章/旅立ち\n  [ナレーション]\n  一\n"), 7,
+         "'choose' needs one story event per line of its text (1), at most ten"},
+        {"choose with an empty line in its text", "story/zz.toml",
+         storyWith("choose 序章/居残り 序章/旅立ち 序章/居残り\n  [ナレーション]\n  一\n\n  三\n"), 10,
+         "an empty line ends the list of 'choose'"},
+        {"choose without its text", "story/zz.toml", storyWith("choose 序章/居残り\n"), 7,
+         "'choose' needs one text record, one line per choice"},
+        {"choose of an unknown story event", "story/zz.toml",
+         storyWith("choose 序章/帰宅\n  [ナレーション]\n  一\n"), 7, "no story event is called \"序章/帰宅\""},
+        {"choose in a map event", "maps/zz.toml", mapWith("choose 序章/居残り\n  [ナレーション]\n  一\n"), 16,
+         "'choose' runs only in story events"},
+        {"roulette with fewer pairs than lines", "story/zz.toml",
+         storyWith("roulette 序章/居残り\n  [ナレーション]\n  一\n  二\n"), 7,
+         "'roulette' needs one story event per line of its text (2), at most ten"},
+        {"roulette with eleven pairs", "story/zz.toml",
+         storyWith("roulette" + repeat(" 序章/居残り", 11) + "\n  [ナレーション]\n" + repeat("  一\n", 10)), 7,
+         "'roulette' needs one story event per line of its text (10), at most ten"},
+        {"roulette without its text", "maps/zz.toml", mapWith("roulette 序章/居残り\n"), 16,
+         "'roulette' needs one text record, one line per choice"},
+        {"locked-chest without its texts", "maps/zz.toml", mapWith("locked-chest 銅の鍵 2\nchest 薬草\n"), 16,
+         "'locked-chest' needs three text records: full inventory, key question, skill question"},
+        {"locked-chest with two texts", "maps/zz.toml",
+         mapWith("locked-chest 銅の鍵 2\n  [ナレーション]\n  いっぱい\n  [ナレーション]\n  ＠＠＠？\nchest 薬草\n"), 16,
+         "'locked-chest' needs three text records"},
+        {"locked-chest of an unknown key", "maps/zz.toml", mapWith("locked-chest 魔法の鍵 2\n" + blocks + "chest 薬草\n"),
+         16, "no item is called \"魔法の鍵\""},
+        {"locked-chest without its level", "maps/zz.toml", mapWith("locked-chest 銅の鍵\n" + blocks + "chest 薬草\n"), 16,
+         "'locked-chest' takes a key item and the lock level"},
+        {"locked-chest in a story event", "story/zz.toml", storyWith("locked-chest 銅の鍵 2\n" + blocks + "end main\n"), 7,
+         "'locked-chest' does not run in story events"},
+    };
+    expectReported(cases);
 }
 
 // A story event longer than 75 words goes on in the next story event of its chapter.

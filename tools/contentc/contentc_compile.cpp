@@ -700,12 +700,9 @@ bool compileContent(const std::vector<std::string>& files, Tables& out,
     static const char* const KINDS[] = {"unit", "item", "weapon", "technique", "trait", "exp_curve", "anim"};
     for (const std::string& file : files) {
         if (isWorldFile(file)) continue;  // places and story: compileWorld
-        try {
-            docs.push_back(toml::parse_file(file));
-        } catch (const toml::parse_error& err) {
-            c.diag.report(file, static_cast<int>(err.source().begin.line), std::string(err.description()));
-            continue;
-        }
+        toml::table doc;
+        if (!readToml(file, doc, c.diag)) continue;
+        docs.push_back(std::move(doc));
         for (const auto& [k, v] : docs.back()) {
             std::string key(k.str());
             if (std::find(std::begin(KINDS), std::end(KINDS), key) == std::end(KINDS)) {

@@ -1,10 +1,155 @@
 #include "tools/contentc/contentc_fields.h"
 
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+
 #include "tools/contentc/contentc.h"
 
 namespace contentc {
 
 int lineOf(const toml::node& n) { return static_cast<int>(n.source().begin.line); }
+
+namespace {
+
+// toml++ 3.3 tests some non-ASCII characters for whitespace with a table lookup that
+// falls off its end (undefined behaviour) for U+00A1..U+0499, U+2C5E..U+3057 (U+3000
+// excepted) and U+FB26..U+FEFE: hiragana ぁ..じ, for one.
+bool breaksWhitespaceLookup(char32_t c) {
+    if (c <= 0xA0 || c >= 0xFEFF || c == 0x3000) return false;
+    const uint32_t child = (static_cast<uint32_t>(c) - 0xA0) / 0x3FA;
+    return child == 0 || child == 11 || child == 63;
+}
+
+// UTF-8 code point at s[i] and its length; an invalid sequence counts as one byte (0).
+char32_t decode(const std::string& s, size_t i, size_t& n) {
+    const unsigned char b = static_cast<unsigned char>(s[i]);
+    n = 1;
+    if (b < 0x80) return b;
+    const size_t len = b >= 0xF0 ? 4 : b >= 0xE0 ? 3 : b >= 0xC0 ? 2 : 0;
+    if (len == 0 || i + len > s.size()) return 0;
+    char32_t c = b & (0x7F >> len);
+    for (size_t k = 1; k < len; ++k) {
+        const unsigned char x = static_cast<unsigned char>(s[i + k]);
+        if ((x & 0xC0) != 0x80) return 0;
+        c = (c << 6) | (x & 0x3F);
+    }
+    n = len;
+    return c;
+}
+
+bool keyStart(char c) {
+    return (c >= 'A' && c <= 'Z') || (c >= 'a' && c <= 'z') || (c >= '0' && c <= '9') || c == '_' ||
+           c == '-' || c == '"' || c == '\'' || c == ']';
+}
+
+// The line of the first place toml++ 3.3 cannot read safely, with the reason; 0 if
+// none. (1) A character it tests for whitespace (outside strings and comments; in a
+// multi-line basic string right after a backslash or after the whitespace a line-ending
+// backslash skips) whose test breaks. (2) A table header whose name does not start with
+// a key character or a quote: it asserts that it does.
+int unsafeTomlLine(const std::string& s, std::string& reason) {
+    enum { NORMAL, COMMENT, BASIC, ML_BASIC, LITERAL, ML_LITERAL } st = NORMAL;
+    bool escape = false, skipping = false, lineStart = true;
+    int line = 1, depth = 0;
+    auto closing = [&](size_t i, char q) {  // a run of 3..5 quotes closes a multi-line string
+        size_t n = 0;
+        while (i + n < s.size() && s[i + n] == q && n < 5) ++n;
+        return n >= 3 ? n : 0;
+    };
+    for (size_t i = 0, n = 1; i < s.size(); i += n) {
+        const char32_t c = decode(s, i, n);
+        const bool ws = c == ' ' || c == '\t' || c == '\n' || c == '\r';
+        bool tested = false;
+        switch (st) {
+        case NORMAL:
+            tested = true;
+            if (c == '[' && lineStart && depth == 0) {
+                size_t j = i + 1 + (i + 1 < s.size() && s[i + 1] == '[');
+                while (j < s.size() && (s[j] == ' ' || s[j] == '\t')) ++j;
+                if (j < s.size() && !keyStart(s[j])) {
+                    reason = "a table header starts with its name";
+                    return line;
+                }
+            }
+            if (c == '[' || c == '{') ++depth;
+            if ((c == ']' || c == '}') && depth > 0) --depth;
+            if (c != ' ' && c != '\t') lineStart = c == '\n';
+            if (c == '#') {
+                st = COMMENT;
+            } else if (c == '"' || c == '\'') {
+                const bool multi = s.compare(i, 3, c == '"' ? "\"\"\"" : "'''") == 0;
+                if (multi) n = 3;
+                st = c == '"' ? (multi ? ML_BASIC : BASIC) : (multi ? ML_LITERAL : LITERAL);
+            }
+            break;
+        case COMMENT:
+            if (c == '\n') st = NORMAL;
+            break;
+        case BASIC:
+            if (escape) escape = false;
+            else if (c == '\\') escape = true;
+            else if (c == '"' || c == '\n') st = NORMAL;
+            break;
+        case LITERAL:
+            if (c == '\'' || c == '\n') st = NORMAL;
+            break;
+        case ML_LITERAL:
+            if (size_t q = closing(i, '\'')) n = q, st = NORMAL;
+            break;
+        case ML_BASIC:
+            if (escape) {
+                escape = false;
+                tested = true;
+                skipping = ws;
+                break;
+            }
+            if (skipping) {
+                if (ws) break;
+                skipping = false;
+                tested = true;
+            }
+            if (c == '\\') escape = true;
+            else if (size_t q = closing(i, '"')) n = q, st = NORMAL;
+            break;
+        }
+        if (tested && breaksWhitespaceLookup(c)) {
+            char code[16];
+            std::snprintf(code, sizeof code, "U+%04X", static_cast<unsigned>(c));
+            reason = std::string("the character ") + code +
+                     " may stand only inside a string (and not right after a backslash)";
+            return line;
+        }
+        if (c == '\n') {
+            ++line;
+            lineStart = st == NORMAL;
+        }
+    }
+    return 0;
+}
+
+}  // namespace
+
+bool readToml(const std::string& file, toml::table& out, Diagnostics& diag) {
+    std::ifstream in(file, std::ios::binary);
+    if (!in) {
+        diag.report(file, 0, "cannot read the file");
+        return false;
+    }
+    const std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+    std::string reason;
+    if (const int line = unsafeTomlLine(text, reason)) {
+        diag.report(file, line, reason);
+        return false;
+    }
+    try {
+        out = toml::parse(text, file);
+    } catch (const toml::parse_error& err) {
+        diag.report(file, static_cast<int>(err.source().begin.line), std::string(err.description()));
+        return false;
+    }
+    return true;
+}
 
 int Labels::find(const std::string& s) const {
     int found = -1;

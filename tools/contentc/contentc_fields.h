@@ -22,6 +22,10 @@ struct Diagnostics {
 
 int lineOf(const toml::node& n);
 
+// Reads one TOML file into `out`; false (with the reason reported) when it cannot be
+// read or parsed.
+bool readToml(const std::string& file, toml::table& out, Diagnostics& diag);
+
 // A label list with its meaning (index), for enum fields and named bonus tables.
 struct Labels {
     std::vector<std::string> names;  // index = value; "" = no name

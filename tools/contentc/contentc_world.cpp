@@ -288,8 +288,11 @@ const CommandInfo* byMnemonic(const std::string& m) {
     return nullptr;
 }
 
+// Commands after which a story event does not go on: the choice and the roulette
+// load the chosen story event in its place.
 bool leaves(int32_t code) {
-    return code == CMD_END || code == CMD_JUMP || code == CMD_WARP || code == CMD_END_TO_ENDING;
+    return code == CMD_END || code == CMD_JUMP || code == CMD_WARP || code == CMD_END_TO_ENDING ||
+           code == CMD_CHOICE_JUMP || code == CMD_ROULETTE;
 }
 
 // Splits a command line into tokens; "[a, b]" becomes one token "[a,b]" kept whole.
@@ -726,7 +729,7 @@ bool Ctx::assemble(const std::string& file, int firstLine, const std::string& te
             if (!need(2, "a key item and the lock level")) break;
             push(item(ops[0], file, line));
             push(number(ops[1], file, line));
-            if (textNumbers.size() != 3 && !records.empty()) {
+            if (textNumbers.size() != 3 && (blockLines.empty() || !records.empty())) {
                 report(file, line, "'locked-chest' needs three text records: full inventory, key question, skill question");
                 ok = false;
             }
@@ -802,6 +805,14 @@ bool Ctx::assemble(const std::string& file, int firstLine, const std::string& te
                 ok = false;
             }
             const size_t lines = records.size() == 1 ? records[0].lines.size() : 0;
+            // The list ends at the first empty line of its text (block line 0 is the speaker).
+            for (size_t k = 0; k < lines; ++k)
+                if (records[0].lines[k].empty()) {
+                    report(file, blockLines[k + 1].first,
+                           "an empty line ends the list of '" + mn + "'; write one line per choice");
+                    ok = false;
+                    break;
+                }
             if (ops.empty() || ops.size() > 10 || (lines && ops.size() != lines)) {
                 report(file, line, "'" + mn + "' needs one story event per line of its text (" +
                                        std::to_string(lines) + "), at most ten");
@@ -1398,11 +1409,11 @@ void readTexts(Ctx& c, std::vector<Doc>& docs) {
                 TextOut out;
                 out.number = static_cast<int32_t>(f.integer("number", -1, 0, TEXT_RECORD_COUNT - 1));
                 if (!t.contains("number")) f.fail("'number' is missing");
-                const bool fixedNumber = (out.number >= 287 && out.number <= 299) ||
+                const bool fixedNumber = (out.number >= 270 && out.number <= 299) ||  // 270..286: shop lines
                                          (out.number >= TEXT_LOADING_TIPS && out.number < TEXT_LOADING_TIPS + TEXT_LOADING_TIP_COUNT);
                 if (out.number >= 0 && !fixedNumber)
                     f.failAt("number", "is " + std::to_string(out.number) +
-                                           "; text files write only the fixed records 287..299 and 1200..1207 (the compiler numbers the rest)");
+                                           "; text files write only the fixed records 270..299 and 1200..1207 (the compiler numbers the rest)");
                 static const Labels kinds{{"dialogue", "narration", "", "", "", "", "", "", "", "", "item"}};
                 out.kind = f.choice("kind", kinds, TEXT_KIND_DIALOGUE);
                 if (const toml::node* s = t.get("speaker")) {
@@ -1724,12 +1735,7 @@ bool compileWorld(const std::vector<std::string>& files, const WorldInputs& in, 
     for (const std::string& file : files) {
         if (!isWorldFile(file)) continue;
         toml::table t;
-        try {
-            t = toml::parse_file(file);
-        } catch (const toml::parse_error& err) {
-            c.diag.report(file, static_cast<int>(err.source().begin.line), std::string(err.description()));
-            continue;
-        }
+        if (!readToml(file, t, c.diag)) continue;
         const std::filesystem::path p(file);
         const std::string dir = p.parent_path().filename().string();
         auto& list = dir == "maps" ? maps : dir == "story" ? story : dir == "texts" ? texts

@@ -1,0 +1,218 @@
+// The battle screen: background, party panel, units back to front with their gauges
+// and icons, target hints, effects, the command menu, numbers, notices and banners.
+#include "app/draw.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/overlays.h"
+#include "app/scene.h"
+#include "assets/sheets.h"
+#include "battle/battle.h"
+#include "battle/battle_state.h"
+#include "battle/traits.h"
+#include "data/techniques_traits.h"
+#include "field/map_data.h"
+#include "platform/kit.h"
+#include "story/field_link.h"
+
+namespace {
+
+const int DRAW_ORDER[BATTLE_SLOTS] = {1, 4, 8, 0, 5, 9, 12, 2, 6, 10, 3, 7, 11};
+// Where each command icon slides in from, per command 1..9 (grid offsets x, y).
+const int ICON_DX[10] = {0, -1, 0, 1, -1, 0, 1, -1, 0, 1};
+const int ICON_DY[10] = {0, 1, 1, 1, 0, 0, 0, -1, -1, -1};
+// Picture of each command on the icon row of the window sheet.
+const int ICON_CELL[10] = {0, 7, 4, 5, 0, 0, 8, 2, 3, 1};
+
+void shadowText(int32_t font, int x, int y, const char* text, int r, int g, int b) {
+    drawText(font, x + 1, y + 1, text, 0, 0, 0);
+    drawText(font, x, y, text, r, g, b);
+}
+
+void drawGauge(int x, int y, int len, int width, int red, int green, int blue) {
+    kit::drawBox(x, y, x + width + 2, y + 3, kit::color(0, 0, 0), true);
+    if (len > 0) kit::drawBox(x + 1, y + 1, x + 1 + len, y + 2, kit::color(red, green, blue), true);
+}
+
+void drawPanel() {
+    drawSheetRectBlend(0, 0, sheets.window, SheetRect{0, 1040, 320, 1094}, 1, 128);
+    drawSheetRect(0, 0, sheets.window, SheetRect{0, 1094, 320, 1148});
+    char line[96];
+    for (int i = 0; i < PARTY_SLOTS; ++i) {
+        const UnitRecord& r = battle.battleUnits[i];
+        if (!slotActive(i)) break;
+        int y = 12 * i + 2;
+        bool turn = i == battle.turnSlot;
+        shadowText(fonts.fontSmall, 4, y, r.name, turn ? 0 : 255, 255, 255);
+        std::snprintf(line, sizeof line, "%s %2d　%s %4d%s%4d　%s %3d%s%3d", "Lv", r.level, "HP",
+                      r.hp, "/", hpMaximum(r), "SP", r.sp, "/", spMaximum(r));
+        shadowText(fonts.fontSmall, 84, y, line, 255, 255, 255);
+        for (int a = 0, n = 0; a < AILMENT_COUNT; ++a) {
+            if (r.ailment[a] == 0) continue;
+            drawSheetRect(240 + 8 * n, 12 * i + 5, sheets.window,
+                          SheetRect{8 * a, 80, 8 * a + 8, 88});
+            ++n;
+        }
+    }
+}
+
+void drawUnit(int s) {
+    const UnitRecord& r = battle.battleUnits[s];
+    const SlotState& st = battle.slotStates[s];
+    int w = r.cellWidth, h = r.cellHeight - st.sink;
+    if (w <= 0 || h <= 0) return;
+    int left = (r.sheetColumn + r.battleFrame) * r.cellWidth;
+    int top = r.sheetRow * r.cellHeight;
+    int x = st.x - r.drawOffsetX + overlays.shake.offsetX;
+    int y = st.y - r.drawOffsetY + st.sink + overlays.shake.offsetY;
+    drawSheetRect(x, y, sheets.chr64, SheetRect{left, top, left + w, top + h});
+    int iconX = x + w / 2 - 4;
+    if (st.stunned) drawSheetRect(iconX - 4, y - 10, sheets.window, SheetRect{0, 1728, 8, 1736});
+    if (st.staggered) drawSheetRect(iconX + 4, y - 10, sheets.window, SheetRect{8, 1728, 16, 1736});
+    for (int a = 0, n = 0; a < AILMENT_DEATH; ++a) {
+        if (r.ailment[a] == 0) continue;
+        drawSheetRect(x + 8 * n, y + h - 8, sheets.window, SheetRect{8 * a, 80, 8 * a + 8, 88});
+        ++n;
+    }
+}
+
+void drawUnitGauges(int s) {
+    const UnitRecord& r = battle.battleUnits[s];
+    const SlotState& st = battle.slotStates[s];
+    int x = st.x - r.drawOffsetX, y = st.y - r.drawOffsetY + r.cellHeight + 1;
+    drawGauge(x, y, st.hpBarLen * 24 / GAUGE_HP, 24, 64, 224, 64);
+    if (isPartySlot(s)) drawGauge(x, y + 4, st.spBarLen * 24 / GAUGE_SP, 24, 64, 128, 255);
+    drawSheetRect(x, y + 8, sheets.window, SheetRect{0, 1776, 26, 1779});
+    if (st.timeBarLen > 0)
+        drawSheetRect(x + 1, y + 9, sheets.window, SheetRect{1, 1780, 1 + st.timeBarLen, 1782});
+}
+
+void drawTargetHint() {
+    int a = battle.actorSlot, t = battle.targetSlot;
+    if (battle.battlePhase != PHASE_TARGET || a < 0 || t < 0 || !slotActive(t)) return;
+    const SlotState& st = battle.slotStates[t];
+    const UnitRecord& r = battle.battleUnits[t];
+    drawSheetRect(st.x - 8, st.y - r.drawOffsetY - 16, sheets.window, SheetRect{0, 1648, 16, 1664});
+    if (battle.isHealing) return;
+    int chance =
+        statTotal(a, STAT_HIT) - (statTotal(t, STAT_FLEE) + battle.slotStates[t].turns / 10);
+    chance = chance < 1 ? 1 : (chance > 99 ? 99 : chance);
+    if (st.stunned) chance = 100;
+    char line[32];
+    std::snprintf(line, sizeof line, "%s%3d％", "命中", chance);
+    shadowText(fonts.fontSmall, st.x - 16, st.y - r.drawOffsetY - 28, line, 255, 255, 255);
+}
+
+void drawEffect() {
+    int s = battle.effectSlot;
+    if (!battle.effectPlaying || s < 0 || s >= BATTLE_SLOTS) return;
+    int n = battle.effectNumber;
+    int row =
+        n == 15 ? 7
+                : (n == 16 ? 4 : (n == 17 || n == 18 ? 6 : (n == 10 ? 10 : (n < 0 ? 0 : n % 10))));
+    int frame = battle.effectTimer / 4;
+    const SlotState& st = battle.slotStates[s];
+    drawSheetRect(st.x - 32 + 16, st.y - 40, sheets.at,
+                  SheetRect{64 * frame, 64 * row, 64 * frame + 64, 64 * row + 64});
+}
+
+void drawCommandMenu() {
+    int a = battle.actorSlot;
+    if (battle.battlePhase != PHASE_COMMAND || a < 0) return;
+    const SlotState& st = battle.slotStates[a];
+    int slide = battle.menuState == 2 ? 0 : 64 - 8 * battle.menuTimer;
+    if (slide < 0) slide = 0;
+    int cx = st.x + 8, cy = st.y - 8;
+    for (int c = 1; c <= 9; ++c) {
+        int col = (c - 1) % 3, row = 2 - (c - 1) / 3;
+        int x = cx + (col - 1) * 18 + ICON_DX[c] * slide;
+        int y = cy + (row - 1) * 18 + ICON_DY[c] * slide;
+        int cell = ICON_CELL[c];
+        if (battle.commands[c].enabled)
+            drawSheetRect(x, y, sheets.window, SheetRect{16 * cell, 1680, 16 * cell + 16, 1696});
+        else
+            drawSheetRectBlend(x, y, sheets.window,
+                               SheetRect{16 * cell, 1680, 16 * cell + 16, 1696}, 1, 80);
+        if (battle.menuState == 2 && c == battle.command)
+            kit::drawBox(x - 1, y - 1, x + 17, y + 17, kit::color(0, 255, 255), false);
+    }
+    if (battle.menuState != 2) return;
+    char line[120];
+    std::snprintf(line, sizeof line, "%s：%s", battle.commands[battle.command].name,
+                  battle.commands[battle.command].description);
+    int len = static_cast<int>(std::strlen(line));
+    shadowText(fonts.fontSmall, (320 - len * 5) / 2, 222, line, 255, 255, 255);
+}
+
+void drawNumber() {
+    const DamageNumber& n = battle.number;
+    if (!n.shown || n.slot < 0 || battle.battlePhase == PHASE_CLOCK) return;
+    const SlotState& st = battle.slotStates[n.slot];
+    char text[16];
+    if (n.kind == 3)
+        std::snprintf(text, sizeof text, "%s", "MISS");
+    else
+        std::snprintf(text, sizeof text, "%d", n.value);
+    int red = 255, green = 255, blue = 255;
+    if (n.kind == 1) blue = 0;
+    if (n.kind == 2) red = blue = 96;
+    drawShadowText(fonts.fontMedium, st.x, st.y - 8 + static_cast<int>(n.offset), text, red, green,
+                   blue);
+}
+
+void drawNotices() {
+    if (battle.battlePhase == PHASE_TECH_NOTICE && battle.noticeTechnique >= 0)
+        shadowText(fonts.fontMedium, 120, 64, technique(battle.noticeTechnique).name, 255, 255,
+                   128);
+    if (battle.weaponGrew && battle.battlePhase == PHASE_APPROACH)
+        drawSheetRect(0, 72, sheets.at, SheetRect{0, 768 + 128, 320, 768 + 160});
+    if (battle.battlePhase == PHASE_ESCAPED)
+        drawSheetRect(0, 104, sheets.at, SheetRect{0, 768, 320, 800});
+    if (battle.battlePhase == PHASE_ESCAPE_FAILED)
+        drawSheetRect(0, 104, sheets.at, SheetRect{0, 832, 320, 864});
+    if (battle.battlePhase == PHASE_WIPED)
+        shadowText(fonts.fontLarge, 110, 112, "全滅した……", 255, 255, 255);
+    if ((battle.battlePhase == PHASE_NOTICE || battle.battlePhase == PHASE_TRAIT_LEARNED) &&
+        battle.notice[0]) {
+        kit::drawBox(0, 112, 320, 130, kit::color(0, 0, 0), true);
+        int len = static_cast<int>(std::strlen(battle.notice));
+        shadowText(fonts.fontSmall, (320 - len * 5) / 2, 116, battle.notice, 255, 255, 255);
+    }
+}
+
+void drawSpoils() {
+    char line[64];
+    drawSheetRectBlend(60, 80, sheets.window, SheetRect{0, 1040, 200, 1094}, 1, 160);
+    std::snprintf(line, sizeof line, "EXP   %8d", battle.shownExp);
+    shadowText(fonts.fontSmall, 80, 88, line, 255, 255, 255);
+    std::snprintf(line, sizeof line, "Gold  %8d", battle.shownGold);
+    shadowText(fonts.fontSmall, 80, 102, line, 255, 255, 255);
+    std::snprintf(line, sizeof line, "SP    %8d", battle.shownSkillPoints);
+    shadowText(fonts.fontSmall, 80, 116, line, 255, 255, 255);
+}
+
+}  // namespace
+
+void battleDraw() {
+    if (battle.battlePhase == PHASE_SETUP) return;
+    int row = currentHeader().f[HDR_BATTLE_BACKGROUND];
+    if (row < 0) row = 0;
+    drawSheetRect(0, 0, sheets.batlhaikei, SheetRect{0, 240 * row, 320, 240 * row + 240});
+    if (battle.battlePhase != PHASE_SPOILS) drawPanel();
+    bool escaping = battle.battlePhase == PHASE_ESCAPED;
+    for (int s : DRAW_ORDER) {
+        bool sinking = battle.battlePhase == PHASE_SINK && s == battle.targetSlot;
+        if (!(slotAlive(s) || sinking)) continue;
+        if (escaping && isPartySlot(s)) continue;
+        drawUnit(s);
+    }
+    for (int s = 0; s < BATTLE_SLOTS; ++s)
+        if (slotAlive(s) && !(escaping && isPartySlot(s))) drawUnitGauges(s);
+    drawTargetHint();
+    drawEffect();
+    drawCommandMenu();
+    drawNumber();
+    drawNotices();
+    if (battle.battlePhase == PHASE_SPOILS) drawSpoils();
+}

@@ -1,0 +1,92 @@
+// The floor records of the random dungeon (`floorRecords`, 50 dungeons x 50 floors),
+// built from the short authored list below: only dungeon 0 has floors. Every floor is a
+// map header plus the floor fields of floors.h.
+#include <cstring>
+
+#include "field/floors.h"
+
+namespace {
+
+// Authored floor bands of dungeon 0: floors first..last share a size, a tile set and
+// their monsters.
+struct FloorBand {
+    int first, last;
+    int width, height;
+    int32_t floorTile;
+    int32_t monsters[4];  // unit template rows, -1 = none
+    int32_t minLevel;
+};
+
+const FloorBand kBands[] = {
+    {0, 4, 20, 20, 140, {96, 98, 103, -1}, 1},
+    {5, 14, 30, 30, 280, {97, 99, 101, 103}, 3},
+    {15, 29, 40, 30, 1540, {102, 104, 105, 107}, 6},
+    {30, 39, 60, 40, 1680, {105, 106, 108, 109}, 10},
+    {40, 48, 70, 50, 2720, {106, 108, 109, 102}, 14},
+    {49, 49, 80, 60, 2720, {106, 108, 109, -1}, 18},
+};
+
+enum : int32_t {
+    VUVE_BATTLE_BACKGROUND = 2,
+    VUVE_BATTLE_MUSIC = 32,
+    VUVE_FIELD_MUSIC = 21,
+    PRIZE_AGAIN = 1,  // 薬草
+    CHEST_AGAIN = 2,  // 傷薬
+};
+
+// The first-time prize and chest climb through the potions and tonics.
+const int32_t kFirstPrizes[] = {3, 4, 11, 12, 14, 15};
+const int32_t kFirstChests[] = {2, 3, 11, 14, 12, 16};
+
+MapHeader makeFloor(const FloorBand& b, int floor, int bandIndex) {
+    MapHeader h;
+    for (int32_t& v : h.f) v = -1;
+    h.f[HDR_MAP] = 0;
+    h.f[HDR_WIDTH] = b.width;
+    h.f[HDR_HEIGHT] = b.height;
+    h.f[HDR_FIXED_EVENTS] = 4;
+    h.f[HDR_PERSISTENT_END] = 0;
+    h.f[HDR_BACKGROUND_TOP] = 0;
+    h.f[HDR_BACKGROUND_MODE] = 0;
+    h.f[HDR_BATTLE_BACKGROUND] = VUVE_BATTLE_BACKGROUND;
+    h.f[HDR_BATTLE_MUSIC_1] = VUVE_BATTLE_MUSIC;
+    h.f[HDR_FIELD_MUSIC_1] = VUVE_FIELD_MUSIC;
+    h.f[FLOOR_TILE] = b.floorTile;
+    // Every third floor has no chest.
+    h.f[FLOOR_CHEST_AGAIN] = floor % 3 == 2 ? -1 : CHEST_AGAIN;
+    h.f[FLOOR_PRIZE_AGAIN] = PRIZE_AGAIN;
+    h.f[FLOOR_CHEST_FIRST] = kFirstChests[bandIndex];
+    h.f[FLOOR_PRIZE_FIRST] = kFirstPrizes[bandIndex];
+    for (int tier = 0; tier < 3; ++tier) {
+        int32_t* t = &h.f[HDR_ENCOUNTERS + 40 * tier];
+        for (int k = 0; k < 38; ++k) t[k] = b.monsters[k % 4];
+        t[38] = -1;
+        t[39] = b.minLevel + 2 * tier;
+    }
+    return h;
+}
+
+struct FloorTable {
+    MapHeader rows[DUNGEON_COUNT][FLOORS_PER_DUNGEON];
+    FloorTable() {
+        MapHeader none;
+        for (int32_t& v : none.f) v = -1;
+        none.f[HDR_WIDTH] = none.f[HDR_HEIGHT] = 0;
+        for (auto& dungeon : rows)
+            for (MapHeader& r : dungeon) r = none;
+        int bandIndex = 0;
+        for (const FloorBand& b : kBands) {
+            for (int f = b.first; f <= b.last; ++f) rows[0][f] = makeFloor(b, f, bandIndex);
+            ++bandIndex;
+        }
+    }
+};
+
+}  // namespace
+
+const MapHeader& floorRecord(int dungeon, int floor) {
+    static const FloorTable table;
+    if (dungeon < 0 || dungeon >= DUNGEON_COUNT || floor < 0 || floor >= FLOORS_PER_DUNGEON)
+        return table.rows[1][0];  // an empty record
+    return table.rows[dungeon][floor];
+}

@@ -1,0 +1,72 @@
+#include "save/save_format.h"
+
+#include <cstring>
+
+void scrambleBytes(uint8_t* bytes, size_t size) {
+    for (size_t i = 0; i < size; ++i) bytes[i] ^= SAVE_SCRAMBLE_MASK;
+}
+
+int tagAccepted(const char (&tag)[PROGRESS_TAG_BYTES]) {
+    // Compared as C strings inside the field: a field without a zero never matches.
+    const void* end = std::memchr(tag, 0, PROGRESS_TAG_BYTES);
+    if (end == nullptr) return 0;
+    return std::strcmp(tag, SAVE_TAG) == 0 || std::strcmp(tag, SAVE_TAG_INITIAL) == 0;
+}
+
+int decodeSlotImage(const uint8_t* bytes, size_t size, size_t limit, SlotImage& out) {
+    if (size != SLOT_FILE_BYTES || limit > SLOT_FILE_BYTES) return 0;
+    auto* dest = reinterpret_cast<uint8_t*>(&out);
+    std::memcpy(dest, bytes, limit);
+    scrambleBytes(dest, limit);
+    if (limit < SLOT_PEEK_BYTES) return 0;
+    return tagAccepted(out.progress.tag);
+}
+
+void encodeSlotImage(const SlotImage& image, uint8_t* out) {
+    std::memcpy(out, &image, SLOT_FILE_BYTES);
+    scrambleBytes(out, SLOT_FILE_BYTES);
+}
+
+static void terminate(char* text, size_t size) {
+    text[size - 1] = '\0';
+}
+
+int decodeSummaries(const uint8_t* bytes, size_t size, SlotSummary* out) {
+    int whole = 0;
+    for (int i = 0; i < SUMMARY_RECORDS; ++i) {
+        if (size < (i + 1) * sizeof(SlotSummary)) break;
+        std::memcpy(&out[i], bytes + i * sizeof(SlotSummary), sizeof(SlotSummary));
+        terminate(out[i].title, SUMMARY_TITLE_BYTES);
+        for (char* name : out[i].names) terminate(name, SUMMARY_NAME_BYTES);
+        ++whole;
+    }
+    return whole;
+}
+
+int summaryEmpty(const SlotSummary& s) {
+    return s.levels[0] == 0;
+}
+
+int decodeTimeStamps(const uint8_t* bytes, size_t size, TimeStamp* out) {
+    if (size != TIME_FILE_BYTES) return 0;
+    std::memcpy(out, bytes, TIME_FILE_BYTES);
+    scrambleBytes(reinterpret_cast<uint8_t*>(out), TIME_FILE_BYTES);
+    return 1;
+}
+
+int decodeScores(const uint8_t* bytes, size_t size, int32_t* out) {
+    if (size != SCORE_FILE_BYTES) return 0;
+    std::memcpy(out, bytes, SCORE_FILE_BYTES);
+    scrambleBytes(reinterpret_cast<uint8_t*>(out), SCORE_FILE_BYTES);
+    return 1;
+}
+
+void encodeTimeStamps(const TimeStamp* stamps, uint8_t* out) {
+    std::memcpy(out, stamps, TIME_FILE_BYTES);
+    scrambleBytes(out, TIME_FILE_BYTES);
+}
+
+void encodeScores(const int32_t* scores, uint8_t* out) {
+    std::memcpy(out, scores, SCORE_FILE_BYTES);
+    scrambleBytes(out, SCORE_FILE_BYTES);
+}

@@ -1,0 +1,233 @@
+#include "save/save_screens.h"
+
+#include <cstdio>
+#include <cstring>
+
+#include "app/cursor.h"
+#include "app/draw.h"
+#include "app/input.h"
+#include "app/scene.h"
+#include "assets/sheets.h"
+#include "assets/sound.h"
+#include "field/field.h"
+#include "field/map_data.h"
+#include "save/save_file.h"
+#include "story/field_link.h"
+#include "story/interpreter.h"
+#include "story/story_link.h"
+
+SaveScreenState saveScreen;
+LoadScreenState loadScreen;
+
+namespace {
+
+enum : int { SE_CANCEL = 7, SE_CURSOR = 9, SE_SAVED = 33, SE_LOADING = 34, SE_REFUSE = 102 };
+enum : int32_t { MESSAGE_FRAMES = 120, MESSAGE_SKIPPABLE = 60 };
+
+constexpr const char* kSlotLabels[4] = {"記憶の書Ⅰ", "記憶の書Ⅱ", "記憶の書Ⅲ", "戻る"};
+constexpr SheetRect kListBacking = {0, 1152, 128, 1286};
+constexpr SheetRect kListFrame = {0, 1286, 128, 1420};
+constexpr SheetRect kPromptBacking = {0, 1040, 320, 1094};
+constexpr SheetRect kPromptFrame = {0, 1094, 320, 1148};
+
+template <size_t N>
+void setMessage(char (&buffer)[N], const char* text) {
+    std::memset(buffer, 0, N);
+    std::strncpy(buffer, text, N - 1);
+}
+
+// Entering either screen: the file names, blank summaries, then the summary file.
+void enterScreen(int32_t& state, int32_t& slotCount) {
+    setSaveFileNames();
+    blankSummaries();
+    readSummaries(saveFiles.summaryFileName);
+    fade.fadeInActive = 1;
+    slotCount = SLOT_COUNT_SHOWN;
+    state = SLOT_SCREEN_CHOOSING;
+}
+
+// The result message has been shown long enough.
+bool messageOver(int32_t& timer) {
+    timer += 1;
+    return timer > MESSAGE_FRAMES || (timer > MESSAGE_SKIPPABLE && pressConfirm);
+}
+
+void leaveSave() {
+    playSe(SE_CANCEL);
+    saveScreen.saveState = SLOT_SCREEN_ENTER;
+    sceneFlag(SLOT_SAVE) = 0;
+    if (storyLink.fromStorySelect == 1) {
+        scenes.nextScene = SCENE_STORY_SELECT;
+        fade.fadeOutActive = 1;
+    } else if (field.campFromField == 1) {
+        // Straight back onto the save point, without a fade.
+        sceneFlag(SLOT_FIELD) = 1;
+        progressLink.returnPointValid = 0;
+        events.touchedEvent = 0;
+    } else {
+        scenes.nextScene = SCENE_STORY_SELECT;
+        fade.fadeOutActive = 1;
+    }
+    field.campFromField = 0;
+    storyLink.fromStorySelect = 0;
+}
+
+void leaveLoadToTitle() {
+    playSe(SE_CANCEL);
+    loadScreen.loadState = SLOT_SCREEN_ENTER;
+    loadScreen.messageTimer = 0;
+    sceneFlag(SLOT_LOAD) = 0;
+    storyLink.fromStorySelect = 0;
+    scenes.nextScene = SCENE_TITLE;
+    fade.fadeOutActive = 1;
+}
+
+// The loaded game goes on: on the field at the saved cell, or at its story position.
+void continueLoadedGame() {
+    loadScreen.loadState = SLOT_SCREEN_ENTER;
+    loadScreen.messageTimer = 0;
+    sceneFlag(SLOT_LOAD) = 0;
+    maps.lastFieldMusic = -1;
+    returnFromStory();
+    fade.fadeOutActive = 1;
+}
+
+void drawSlotList(int32_t cursor, const char* prompt) {
+    drawSheetRectBlend(2, 2, sheets.window, kListBacking, 1, 128);
+    drawSheetRect(2, 2, sheets.window, kListFrame);
+    for (int i = 0; i < 4; ++i)
+        drawShadowText(fonts.fontList, 8, 8 + 14 * i, kSlotLabels[i], selColor(i, cursor), 255,
+                       255);
+    drawSheetRectBlend(154, 2, sheets.window, kListBacking, 1, 128);
+    drawSheetRect(154, 2, sheets.window, kListFrame);
+    if (cursor >= 0 && cursor < SLOT_COUNT_SHOWN && !summaryEmpty(saveFiles.summaries[cursor])) {
+        const SlotSummary& s = saveFiles.summaries[cursor];
+        drawShadowText(fonts.fontList, 160, 8, s.title, 255, 255, 255);
+        char line[64];
+        std::snprintf(line, sizeof(line), "Play Time%4d%s%02d%s%02d", s.clock[3], ":", s.clock[2],
+                      ":", s.clock[1]);
+        drawShadowText(fonts.fontList, 160, 24, line, 255, 255, 255);
+        for (int i = 0; i < PARTY_SLOTS; ++i) {
+            if (s.levels[i] == 0) continue;
+            std::snprintf(line, sizeof(line), "Lv%3d %s", s.levels[i], s.names[i]);
+            drawShadowText(fonts.fontList, 160, 40 + 14 * i, line, 255, 255, 255);
+        }
+    }
+    drawSheetRectBlend(0, 186, sheets.window, kPromptBacking, 1, 128);
+    drawSheetRect(0, 186, sheets.window, kPromptFrame);
+    drawShadowText(fonts.fontList, 8, 194, prompt, 255, 255, 255);
+}
+
+void drawMessage(const char* text) {
+    int length = static_cast<int>(std::strlen(text));
+    drawShadowText(fonts.fontList, (64 - length) / 2 * 5, 112, text, 0, 255, 0);
+}
+
+}  // namespace
+
+void updateSave() {
+    SaveScreenState& s = saveScreen;
+    if (s.saveState == SLOT_SCREEN_ENTER) enterScreen(s.saveState, s.slotCount);
+    if (fade.fadeInActive) return;
+    switch (s.saveState) {
+        case SLOT_SCREEN_CHOOSING:
+            s.slotCursor = moveCursorV(s.slotCursor, 0, SLOT_SCREEN_BACK, SE_CURSOR);
+            if (pressConfirm && s.slotCursor < s.slotCount) {
+                setMessage(s.message, "セーブ中です...");
+                s.saveState = SLOT_SCREEN_WORKING;
+            } else if (pressCancel || pressConfirm) {
+                leaveSave();
+            }
+            break;
+        case SLOT_SCREEN_WORKING:
+            if (field.campFromField == 1) recordReturnPoint();
+            setMessage(s.message, "");
+            if (saveSlot(s.slotCursor)) {
+                playSe(SE_SAVED);
+                setMessage(s.message, "セーブしました");
+            } else {
+                playSe(SE_REFUSE);
+                setMessage(s.message, "セーブに失敗しました");
+            }
+            s.saveState = SLOT_SCREEN_DONE;
+            break;
+        case SLOT_SCREEN_DONE:
+            if (messageOver(s.messageTimer)) {
+                s.saveState = SLOT_SCREEN_CHOOSING;
+                s.messageTimer = 0;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void drawSave() {
+    const SaveScreenState& s = saveScreen;
+    if (s.saveState == SLOT_SCREEN_CHOOSING)
+        drawSlotList(s.slotCursor, "記憶する書を選んでください");
+    else if (s.saveState == SLOT_SCREEN_WORKING || s.saveState == SLOT_SCREEN_DONE)
+        drawMessage(s.message);
+}
+
+void updateLoad() {
+    LoadScreenState& s = loadScreen;
+    if (s.loadState == SLOT_SCREEN_ENTER) enterScreen(s.loadState, s.slotCount);
+    if (fade.fadeInActive) return;
+    switch (s.loadState) {
+        case SLOT_SCREEN_CHOOSING:
+            s.slotCursor = moveCursorV(s.slotCursor, 0, SLOT_SCREEN_BACK, SE_CURSOR);
+            if (pressConfirm && s.slotCursor < s.slotCount) {
+                if (checkSlotTag(saveFiles.slotFileNames[s.slotCursor])) {
+                    playSe(SE_LOADING);
+                    setMessage(s.message, "ロード中です...");
+                    s.loadState = SLOT_SCREEN_WORKING;
+                } else {
+                    playSe(SE_REFUSE);
+                    s.loadState = SLOT_SCREEN_REFUSED;
+                }
+            } else if (pressCancel || pressConfirm) {
+                leaveLoadToTitle();
+            }
+            break;
+        case SLOT_SCREEN_WORKING:
+            if (readSlotFile(saveFiles.slotFileNames[s.slotCursor])) {
+                setMessage(s.message, "ロードしました");
+                s.loadState = SLOT_SCREEN_DONE;
+                postLoadFixups();
+            } else {
+                setMessage(s.message, "ロードする情報がありません");
+                s.loadState = SLOT_SCREEN_REFUSED;
+            }
+            break;
+        case SLOT_SCREEN_DONE:
+            if (messageOver(s.messageTimer)) continueLoadedGame();
+            break;
+        case SLOT_SCREEN_REFUSED:
+            if (messageOver(s.messageTimer)) {
+                s.loadState = SLOT_SCREEN_CHOOSING;
+                s.messageTimer = 0;
+            }
+            break;
+        default:
+            break;
+    }
+}
+
+void drawLoad() {
+    const LoadScreenState& s = loadScreen;
+    if (s.loadState == SLOT_SCREEN_CHOOSING)
+        drawSlotList(s.slotCursor, "思い出す書を選んでください");
+    else if (s.loadState >= SLOT_SCREEN_WORKING)
+        drawMessage(s.message);
+}
+
+void installSaveScenes() {
+    installScene(SLOT_SAVE, updateSave, drawSave);
+    installScene(SLOT_LOAD, updateLoad, drawLoad);
+}
+
+void resetSaveScreens() {
+    saveScreen = SaveScreenState{};
+    loadScreen = LoadScreenState{};
+}

@@ -1,0 +1,46 @@
+// Shared set-up of the save tests: a fresh game in a private data directory.
+#pragma once
+
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <cstdio>
+#include <fstream>
+#include <iterator>
+#include <string>
+#include <vector>
+
+#include "app/paths.h"
+#include "save/records.h"
+#include "save/save_file.h"
+#include "save/save_screens.h"
+#include "test_support.h"
+
+class SaveTest : public GameTest {
+   protected:
+    std::string dir;
+    void SetUp() override {
+        GameTest::SetUp();
+        char pattern[] = "/tmp/vesk-save-XXXXXX";
+        dir = mkdtemp(pattern);
+        setDataDir(dir);
+        ::mkdir((dir + "/material").c_str(), 0755);
+        ::mkdir((dir + "/material/Data").c_str(), 0755);
+        resetSaveFiles();
+        resetSaveScreens();
+        resetRecords();
+        setSaveFileNames();
+        setRecordFileNames();
+    }
+    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+};
+
+inline std::vector<uint8_t> fileBytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    return {std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+}
+inline void putFile(const std::string& path, const std::vector<uint8_t>& bytes) {
+    std::ofstream out(path, std::ios::binary | std::ios::trunc);
+    out.write(reinterpret_cast<const char*>(bytes.data()),
+              static_cast<std::streamsize>(bytes.size()));
+}
