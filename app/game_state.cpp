@@ -9,6 +9,10 @@
 #include "app/title.h"
 #include "app/volume.h"
 #include "assets/sheets.h"
+#include "battle/battle.h"
+#include "battle/battle_state.h"
+#include "battle/result.h"
+#include "battle/traits.h"
 #include "assets/sound.h"
 #include "data/encounters.h"
 #include "data/inventory.h"
@@ -55,6 +59,9 @@ static void resetModules() {
     resetStorySelect();
     resetCamp();
     resetItemMenu();
+    resetBattle();
+    resetTraitBattle();
+    resetBattleResult();
     resetCharacter();
     resetEnding();
     resetCreation();
@@ -78,6 +85,8 @@ void installScenes() {
     installDestinationScenes();
     installCampScene();
     installItemMenuScene();
+    installBattleScene();
+    installBattleResultScene();
     installCharacterScene();
     installEndingScene();
     installCreationScene();
