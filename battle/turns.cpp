@@ -95,6 +95,7 @@ int otherTo(int slot) {
 }
 
 void setDelay(int slot, int32_t delay) {
+    if (slot < 0 || slot >= static_cast<int>(BATTLE_SLOTS)) return;  // no unit has the turn
     battle.slotStates[slot].time = delay;
     refreshGauges(slot);
 }
