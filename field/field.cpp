@@ -387,8 +387,13 @@ void tryStep() {
 
     int32_t first = e.firstCommand();
     if (s != 0 && e.active &&
-        (first == CMD_WARP || first == CMD_TRAP_STEP || first == CMD_SOUND || first == CMD_MESSAGE))
+        (first == CMD_WARP || first == CMD_TRAP_STEP || first == CMD_SOUND ||
+         first == CMD_MESSAGE)) {
         events.steppedEvent = s;
+        // The stepped event runs from its first word, whatever an earlier event (a map
+        // entry message, say) left in the shared program counter.
+        events.scriptPc = 0;
+    }
     if (s == 0) maps.occupancy[ty][tx] = OCCUPIED_BY_PARTY;
     field.leftCellX = lx;
     field.leftCellY = ly;

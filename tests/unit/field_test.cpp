@@ -12,6 +12,7 @@
 #include "data/inventory.h"
 #include "field/field.h"
 #include "field/map_data.h"
+#include "field/traps.h"
 #include "story/interpreter.h"
 #include "test_support.h"
 
@@ -174,6 +175,24 @@ TEST_F(FieldTest, PassableStairsOnABlockedTileAreEnteredAndHandedOn) {
     enter();
     walk(kit::KEY_RIGHT);
     EXPECT_EQ(cell(), std::make_pair(5, 1));
+}
+
+TEST_F(FieldTest, AStepOntoATrapRunsItFromItsFirstWordWhateverWasLeftBefore) {
+    // A pit: trap kind 1 falling to (7, 6) of this map.
+    EventRecord& pit = addEvent(5, 4, -20);
+    pit.passable = 1;
+    const int32_t words[] = {-20, 1, 7, 1, kMap, -7, -6, 0, 0, 0, 0};
+    for (int i = 0; i < 11; ++i) pit.script[i] = words[i];
+    installFloorEffectScene();
+    enter();
+    events.scriptPc = 3;  // what a map-entry message leaves behind when it closes
+    walk(kit::KEY_RIGHT);
+    EXPECT_EQ(sceneFlag(SLOT_FLOOR_EFFECT), 1);
+    for (int i = 0; i < 400 && !(sceneFlag(SLOT_FIELD) && field.fieldState == FIELD_WAIT &&
+                                 !sceneFlag(SLOT_FLOOR_EFFECT));
+         ++i)
+        frame();
+    EXPECT_EQ(cell(), std::make_pair(7, 6));
 }
 
 TEST_F(FieldTest, ConfirmStartsTheEventInFrontByItsRules) {
