@@ -1,7 +1,8 @@
 // The prologue played from the title as a player plays it: the opening, the story
-// select's main list, the prologue (row 100), the plains path to the old mine, down to
-// the Balrog, the battle won, and back in the story select with chapter one (row 110)
-// open. Fixed seed: the random encounters fall on the same steps every run.
+// select's main list, the prologue (row 100), the plains path to the old mine, through
+// its pit down to the Balrog, the battle won, back in the story select's top menu with
+// chapter one (row 110) and the world map open, and from the world map into the forest.
+// Fixed seed: the random encounters fall on the same steps every run.
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -52,27 +53,23 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
     presses(script, "Right", 3416, 17, 17);          // along the rails; an encounter at (22,9)
     presses(script, "Z", 3705, 20, 81);              // fight it through
     presses(script, "Down", 5325, 17, 8);            // down the rail into the room (22,17)
-    presses(script, "Left", 5461, 17, 1);            // (21,17)
-    presses(script, "Down", 5478, 17, 2);            // (21,19)
-    presses(script, "Right", 5512, 17, 4);           // the stairs at (25,19)
-    presses(script, "Z", 5580, 20, 3);
-    presses(script, "Right", 5640, 17, 1);           // B2 (35,5) -> (36,5)
-    presses(script, "Down", 5657, 17, 13);           // south through the passage to (36,18)
-    presses(script, "Right", 5878, 17, 14);          // (50,18)
-    presses(script, "Down", 6116, 17, 2);            // (50,20)
-    presses(script, "Right", 6150, 17, 3);           // (53,20)
-    presses(script, "Down", 6201, 17, 1);            // (53,21), facing the Balrog below
-    presses(script, "Z", 6218, 10, 215);             // talk, the scene, the battle, the ending
+    presses(script, "Left", 5461, 17, 1);            // (21,17): the pit drops the party into B2
+    presses(script, "Z", 5700, 20, 4);               // the landing line
+    presses(script, "Right", 5800, 17, 10);          // B2 (40,18) -> (50,18)
+    presses(script, "Down", 5970, 17, 2);            // (50,20)
+    presses(script, "Right", 6004, 17, 3);           // (53,20)
+    presses(script, "Down", 6055, 17, 1);            // (53,21), facing the Balrog below
+    presses(script, "Z", 6072, 10, 215);             // talk, the scene, the battle, the ending
     // The story select's top menu: エキストラダンジョン opens the world map; 迷いの森 is
     // its sixth row.
-    presses(script, "Down", 8450, 20, 2);
-    presses(script, "Z", 8500, 20, 1);
-    presses(script, "Down", 8600, 20, 5);
-    presses(script, "Z", 8720, 20, 1);
+    presses(script, "Down", 8300, 20, 2);
+    presses(script, "Z", 8350, 20, 1);
+    presses(script, "Down", 8450, 20, 5);
+    presses(script, "Z", 8570, 20, 1);
 
     std::ofstream(dir / "script.txt") << script;
-    const int checkpoints[] = {2913, 3109, 3800, 5324, 5639, 6217, 6700, 8440, 8700, 8900};
-    std::string cmd = std::string(VESK_EXE) + " --headless --fast --seed 1 --frames 8901 --input " +
+    const int checkpoints[] = {2913, 3109, 3800, 5324, 5480, 5700, 6071, 6800, 8290, 8560, 8750};
+    std::string cmd = std::string(VESK_EXE) + " --headless --fast --seed 1 --frames 8751 --input " +
                       (dir / "script.txt").string();
     for (int f : checkpoints)
         cmd += " --dump-state " + std::to_string(f) + ":" + (dir / (std::to_string(f) + ".json")).string();
@@ -108,14 +105,17 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
     EXPECT_EQ(won["field"]["leaderCell"], cell(22, 9));
     EXPECT_EQ(won["field"]["stepCount"], 0);
 
-    // The stairs at (25,19) lead to the second floor.
-    nlohmann::json b2 = at(5639);
+    // The pit at (21,17) plays its fall and drops the party into the second floor.
+    nlohmann::json pit = at(5480);
+    EXPECT_EQ(pit["scenes"]["floorEffect"], 1);
+    EXPECT_EQ(pit["field"]["leaderCell"], cell(21, 17));
+    nlohmann::json b2 = at(5700);
     EXPECT_EQ(b2["scenes"]["SCENE_FIELD"], 1);
     EXPECT_EQ(b2["field"]["currentMap"], 14);
-    EXPECT_EQ(b2["field"]["leaderCell"], cell(35, 5));
+    EXPECT_EQ(b2["field"]["leaderCell"], cell(40, 18));
 
     // In front of the Balrog, facing it.
-    nlohmann::json front = at(6217);
+    nlohmann::json front = at(6071);
     EXPECT_EQ(front["field"]["leaderCell"], cell(53, 21));
     EXPECT_EQ(front["field"]["facing"], 0);
     bool balrogThere = false;
@@ -126,7 +126,7 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
     EXPECT_TRUE(balrogThere);
 
     // The prologue's scene starts the battle: フォア and アコース against the Balrog.
-    nlohmann::json boss = at(6700);
+    nlohmann::json boss = at(6800);
     EXPECT_EQ(boss["scenes"]["SCENE_BATTLE"], 1);
     EXPECT_TRUE(hasActiveUnit(boss, 11));
     EXPECT_TRUE(hasActiveUnit(boss, 1));
@@ -136,7 +136,7 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
     // list is shown again with both rows.
     // The prologue ends in the story select's top menu, with the first chapter, the free
     // scenarios and the world map open.
-    nlohmann::json done = at(8440);
+    nlohmann::json done = at(8290);
     EXPECT_EQ(done["scenes"]["SCENE_STORY_SELECT"], 1);
     EXPECT_EQ(done["scenes"]["SCENE_BATTLE"], 0);
     EXPECT_EQ(done["story"]["storySelectState"], 10);
@@ -155,7 +155,7 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
     }
 
     // The world map lists the open places with the forest on its sixth row.
-    nlohmann::json world = at(8700);
+    nlohmann::json world = at(8560);
     EXPECT_EQ(world["scenes"]["SCENE_DESTINATION"], 1);
     EXPECT_EQ(world["story"]["routeWorld"], 1);
     ASSERT_GE(world["story"]["rows"].size(), 6u);
@@ -163,7 +163,7 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
     EXPECT_EQ(world["story"]["destinationCursor"], 5);
 
     // The forest: map 19, arriving at (65, 18).
-    nlohmann::json forest = at(8900);
+    nlohmann::json forest = at(8750);
     EXPECT_EQ(forest["scenes"]["SCENE_FIELD"], 1);
     EXPECT_EQ(forest["field"]["currentMap"], 19);
     EXPECT_EQ(forest["field"]["leaderCell"], nlohmann::json::array({65, 18}));
