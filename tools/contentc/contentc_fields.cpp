@@ -8,7 +8,9 @@
 
 namespace contentc {
 
-int lineOf(const toml::node& n) { return static_cast<int>(n.source().begin.line); }
+int lineOf(const toml::node& n) {
+    return static_cast<int>(n.source().begin.line);
+}
 
 namespace {
 
@@ -62,56 +64,61 @@ int unsafeTomlLine(const std::string& s, std::string& reason) {
         const bool ws = c == ' ' || c == '\t' || c == '\n' || c == '\r';
         bool tested = false;
         switch (st) {
-        case NORMAL:
-            tested = true;
-            if (c == '[' && lineStart && depth == 0) {
-                size_t j = i + 1 + (i + 1 < s.size() && s[i + 1] == '[');
-                while (j < s.size() && (s[j] == ' ' || s[j] == '\t')) ++j;
-                if (j < s.size() && !keyStart(s[j])) {
-                    reason = "a table header starts with its name";
-                    return line;
+            case NORMAL:
+                tested = true;
+                if (c == '[' && lineStart && depth == 0) {
+                    size_t j = i + 1 + (i + 1 < s.size() && s[i + 1] == '[');
+                    while (j < s.size() && (s[j] == ' ' || s[j] == '\t')) ++j;
+                    if (j < s.size() && !keyStart(s[j])) {
+                        reason = "a table header starts with its name";
+                        return line;
+                    }
                 }
-            }
-            if (c == '[' || c == '{') ++depth;
-            if ((c == ']' || c == '}') && depth > 0) --depth;
-            if (c != ' ' && c != '\t') lineStart = c == '\n';
-            if (c == '#') {
-                st = COMMENT;
-            } else if (c == '"' || c == '\'') {
-                const bool multi = s.compare(i, 3, c == '"' ? "\"\"\"" : "'''") == 0;
-                if (multi) n = 3;
-                st = c == '"' ? (multi ? ML_BASIC : BASIC) : (multi ? ML_LITERAL : LITERAL);
-            }
-            break;
-        case COMMENT:
-            if (c == '\n') st = NORMAL;
-            break;
-        case BASIC:
-            if (escape) escape = false;
-            else if (c == '\\') escape = true;
-            else if (c == '"' || c == '\n') st = NORMAL;
-            break;
-        case LITERAL:
-            if (c == '\'' || c == '\n') st = NORMAL;
-            break;
-        case ML_LITERAL:
-            if (size_t q = closing(i, '\'')) n = q, st = NORMAL;
-            break;
-        case ML_BASIC:
-            if (escape) {
-                escape = false;
-                tested = true;
-                skipping = ws;
+                if (c == '[' || c == '{') ++depth;
+                if ((c == ']' || c == '}') && depth > 0) --depth;
+                if (c != ' ' && c != '\t') lineStart = c == '\n';
+                if (c == '#') {
+                    st = COMMENT;
+                } else if (c == '"' || c == '\'') {
+                    const bool multi = s.compare(i, 3, c == '"' ? "\"\"\"" : "'''") == 0;
+                    if (multi) n = 3;
+                    st = c == '"' ? (multi ? ML_BASIC : BASIC) : (multi ? ML_LITERAL : LITERAL);
+                }
                 break;
-            }
-            if (skipping) {
-                if (ws) break;
-                skipping = false;
-                tested = true;
-            }
-            if (c == '\\') escape = true;
-            else if (size_t q = closing(i, '"')) n = q, st = NORMAL;
-            break;
+            case COMMENT:
+                if (c == '\n') st = NORMAL;
+                break;
+            case BASIC:
+                if (escape)
+                    escape = false;
+                else if (c == '\\')
+                    escape = true;
+                else if (c == '"' || c == '\n')
+                    st = NORMAL;
+                break;
+            case LITERAL:
+                if (c == '\'' || c == '\n') st = NORMAL;
+                break;
+            case ML_LITERAL:
+                if (size_t q = closing(i, '\'')) n = q, st = NORMAL;
+                break;
+            case ML_BASIC:
+                if (escape) {
+                    escape = false;
+                    tested = true;
+                    skipping = ws;
+                    break;
+                }
+                if (skipping) {
+                    if (ws) break;
+                    skipping = false;
+                    tested = true;
+                }
+                if (c == '\\')
+                    escape = true;
+                else if (size_t q = closing(i, '"'))
+                    n = q, st = NORMAL;
+                break;
         }
         if (tested && breaksWhitespaceLookup(c)) {
             char code[16];
@@ -145,7 +152,8 @@ bool readToml(const std::string& file, toml::table& out, Diagnostics& diag) {
     try {
         out = toml::parse(text, file);
     } catch (const toml::parse_error& err) {
-        diag.report(file, static_cast<int>(err.source().begin.line), std::string(err.description()));
+        diag.report(file, static_cast<int>(err.source().begin.line),
+                    std::string(err.description()));
         return false;
     }
     return true;
@@ -165,7 +173,9 @@ Fields::Fields(const toml::table& t, const std::string& file, const std::string&
                Diagnostics& d)
     : table_(t), file_(file), what_(what), diag_(d), line_(lineOf(t)) {}
 
-bool Fields::has(const char* key) const { return table_.contains(key); }
+bool Fields::has(const char* key) const {
+    return table_.contains(key);
+}
 
 void Fields::failAt(const char* key, const std::string& reason) {
     const toml::node* n = table_.get(key);
@@ -263,8 +273,8 @@ std::vector<std::string> Fields::texts(const char* key, int maxLines, int width)
         return out;
     }
     if (static_cast<int>(a->size()) > maxLines) {
-        failAt(key, "has " + std::to_string(a->size()) + " lines, at most " +
-                        std::to_string(maxLines));
+        failAt(key,
+               "has " + std::to_string(a->size()) + " lines, at most " + std::to_string(maxLines));
         return out;
     }
     for (const toml::node& e : *a) {
@@ -288,7 +298,8 @@ std::vector<int64_t> Fields::ints(const char* key, int maxCount, bool exact, int
         failAt(key, "must be an array of integers");
         return out;
     }
-    if (static_cast<int>(a->size()) > maxCount || (exact && static_cast<int>(a->size()) != maxCount)) {
+    if (static_cast<int>(a->size()) > maxCount ||
+        (exact && static_cast<int>(a->size()) != maxCount)) {
         failAt(key, "has " + std::to_string(a->size()) + " entries, " +
                         (exact ? "needs " : "at most ") + std::to_string(maxCount));
         return out;
@@ -329,8 +340,8 @@ std::vector<std::vector<int64_t>> Fields::intLists(const char* key, int maxLists
         for (const toml::node& x : *inner) {
             std::optional<int64_t> v = x.value_exact<int64_t>();
             if (!v || *v < lo || *v > hi) {
-                failAt(key, "holds a value that is not an integer in " + std::to_string(lo) +
-                                ".." + std::to_string(hi));
+                failAt(key, "holds a value that is not an integer in " + std::to_string(lo) + ".." +
+                                std::to_string(hi));
                 return {};
             }
             list.push_back(*v);
@@ -370,72 +381,62 @@ int resolve(const Labels& labels, const std::string& s) {
 }
 }  // namespace
 
-std::vector<std::pair<int, int64_t>> Fields::named(const char* key, const Labels& labels,
-                                                   int64_t lo, int64_t hi) {
-    std::vector<std::pair<int, int64_t>> out;
+void Fields::eachNamed(const char* key, const Labels& labels, const char* example,
+                       const std::function<void(int, const std::string&, const toml::node&)>& use) {
     const toml::node* n = get(key);
-    if (!n) return out;
+    if (!n) return;
     const toml::table* t = n->as_table();
     if (!t) {
-        failAt(key, "must be a table such as { \"力\" = 1 }");
-        return out;
+        failAt(key, std::string("must be a table such as ") + example);
+        return;
     }
     for (const auto& [k, v] : *t) {
         std::string name(k.str());
         int i = resolve(labels, name);
         if (i == -2) {
             failAt(key, "name \"" + name + "\" is ambiguous; use its number");
-            continue;
-        }
-        if (i < 0) {
+        } else if (i < 0) {
             failAt(key, "has an unknown name \"" + name + "\"");
-            continue;
+        } else {
+            use(i, name, v);
         }
-        std::optional<int64_t> x = v.value_exact<int64_t>();
-        if (!x || *x < lo || *x > hi) {
-            failAt(key, "value of \"" + name + "\" must be an integer in " + std::to_string(lo) +
-                            ".." + std::to_string(hi));
-            continue;
-        }
-        out.emplace_back(i, *x);
     }
+}
+
+std::vector<std::pair<int, int64_t>> Fields::named(const char* key, const Labels& labels,
+                                                   int64_t lo, int64_t hi) {
+    std::vector<std::pair<int, int64_t>> out;
+    eachNamed(key, labels, "{ \"力\" = 1 }",
+              [&](int i, const std::string& name, const toml::node& v) {
+                  std::optional<int64_t> x = v.value_exact<int64_t>();
+                  if (!x || *x < lo || *x > hi) {
+                      failAt(key, "value of \"" + name + "\" must be an integer in " +
+                                      std::to_string(lo) + ".." + std::to_string(hi));
+                      return;
+                  }
+                  out.emplace_back(i, *x);
+              });
     return out;
 }
 
 std::vector<Fields::Pair> Fields::namedPairs(const char* key, const Labels& labels, int64_t lo,
                                              int64_t hi) {
     std::vector<Pair> out;
-    const toml::node* n = get(key);
-    if (!n) return out;
-    const toml::table* t = n->as_table();
-    if (!t) {
-        failAt(key, "must be a table such as { \"強打\" = [1, 9] }");
-        return out;
-    }
-    for (const auto& [k, v] : *t) {
-        std::string name(k.str());
-        int i = resolve(labels, name);
-        if (i == -2) {
-            failAt(key, "name \"" + name + "\" is ambiguous; use its number");
-            continue;
-        }
-        if (i < 0) {
-            failAt(key, "has an unknown name \"" + name + "\"");
-            continue;
-        }
-        const toml::array* a = v.as_array();
-        std::optional<int64_t> x, y;
-        if (a && a->size() == 2) {
-            x = (*a)[0].value_exact<int64_t>();
-            y = (*a)[1].value_exact<int64_t>();
-        }
-        if (!x || !y || *x < lo || *x > hi || *y < lo || *y > hi) {
-            failAt(key, "value of \"" + name + "\" must be two integers in " + std::to_string(lo) +
-                            ".." + std::to_string(hi));
-            continue;
-        }
-        out.push_back({i, *x, *y});
-    }
+    eachNamed(key, labels, "{ \"強打\" = [1, 9] }",
+              [&](int i, const std::string& name, const toml::node& v) {
+                  const toml::array* a = v.as_array();
+                  std::optional<int64_t> x, y;
+                  if (a && a->size() == 2) {
+                      x = (*a)[0].value_exact<int64_t>();
+                      y = (*a)[1].value_exact<int64_t>();
+                  }
+                  if (!x || !y || *x < lo || *x > hi || *y < lo || *y > hi) {
+                      failAt(key, "value of \"" + name + "\" must be two integers in " +
+                                      std::to_string(lo) + ".." + std::to_string(hi));
+                      return;
+                  }
+                  out.push_back({i, *x, *y});
+              });
     return out;
 }
 

@@ -6,6 +6,7 @@
 #include <toml++/toml.h>
 
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <set>
 #include <string>
@@ -33,9 +34,8 @@ struct Labels {
 };
 
 class Fields {
-public:
-    Fields(const toml::table& t, const std::string& file, const std::string& what,
-           Diagnostics& d);
+   public:
+    Fields(const toml::table& t, const std::string& file, const std::string& what, Diagnostics& d);
     int line() const { return line_; }
     bool has(const char* key) const;
     void fail(const std::string& reason) { diag_.report(file_, line_, what_ + ": " + reason); }
@@ -60,16 +60,20 @@ public:
     // A string that must be one of the labels; returns its index or `def`.
     int choice(const char* key, const Labels& labels, int def);
     // { "label" = value, ... } -> index/value pairs; a key may also be a number.
-    std::vector<std::pair<int, int64_t>> named(const char* key, const Labels& labels,
-                                               int64_t lo, int64_t hi);
+    std::vector<std::pair<int, int64_t>> named(const char* key, const Labels& labels, int64_t lo,
+                                               int64_t hi);
     // Either numbers or label strings in an array.
     std::vector<int> refs(const char* key, const Labels& labels, int maxCount);
     // Marks a key as read by code that took it apart itself.
     void touch(const char* key) { used_.insert(key); }
     void finish();
 
-private:
+   private:
     const toml::node* get(const char* key);
+    // Walks a { "label" = value } table: reports a missing table, unknown and ambiguous
+    // names, and hands each known (index, name, value) to `use`.
+    void eachNamed(const char* key, const Labels& labels, const char* example,
+                   const std::function<void(int, const std::string&, const toml::node&)>& use);
     const toml::table& table_;
     std::string file_;
     std::string what_;
