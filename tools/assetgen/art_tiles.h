@@ -40,6 +40,7 @@ void grass(Tile& t, int v);
 void dirt(Tile& t, const Ramp& r);
 void paving(Tile& t, int v);
 void water(Tile& t, bool bank);
+void bridge(Tile& t, bool vertical);  // planks over water
 void objectOn(Tile& t, std::function<void(Tile&)> ground, const Mask& m, const Ramp& r,
               double bevel);
 void treeTop(Tile& t, const Ramp& leaf, std::function<void(Tile&)> ground);

@@ -80,24 +80,8 @@ std::vector<TileDef> fieldTiles() {
          }},
         {F_WATER, false, [](Tile& t) { water(t, false); }},
         {F_WATER_BANK, false, [](Tile& t) { water(t, true); }},
-        {F_BRIDGE_V, true,
-         [](Tile& t) {
-             water(t, false);
-             for (int y = 0; y < 16; y += 4) {
-                 t.fill(2, y, 12, 4, kWood[2]);
-                 t.hline(2, 13, y, kWood[3]);
-                 t.hline(2, 13, y + 3, kWood[0]);
-             }
-         }},
-        {F_BRIDGE_H, true,
-         [](Tile& t) {
-             water(t, false);
-             for (int x = 0; x < 16; x += 4) {
-                 t.fill(x, 2, 4, 12, kWood[2]);
-                 t.vline(x, 2, 13, kWood[3]);
-                 t.vline(x + 3, 2, 13, kWood[0]);
-             }
-         }},
+        {F_BRIDGE_V, true, [](Tile& t) { bridge(t, true); }},
+        {F_BRIDGE_H, true, [](Tile& t) { bridge(t, false); }},
         {F_MIST, true,
          [mist, D](Tile& t) {
              D(t);

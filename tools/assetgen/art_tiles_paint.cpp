@@ -47,6 +47,24 @@ void water(Tile& t, bool bank) {
     }
 }
 
+// Wooden planks across water, running across (horizontal) or along (vertical) the tile.
+void bridge(Tile& t, bool vertical) {
+    water(t, false);
+    if (vertical) {
+        for (int y = 0; y < 16; y += 4) {
+            t.fill(2, y, 12, 4, kWood[2]);
+            t.hline(2, 13, y, kWood[3]);
+            t.hline(2, 13, y + 3, kWood[0]);
+        }
+    } else {
+        for (int x = 0; x < 16; x += 4) {
+            t.fill(x, 2, 4, 12, kWood[2]);
+            t.vline(x, 2, 13, kWood[3]);
+            t.vline(x + 3, 2, 13, kWood[0]);
+        }
+    }
+}
+
 void objectOn(Tile& t, std::function<void(Tile&)> ground, const Mask& m, const Ramp& r,
               double bevel) {
     ground(t);

@@ -42,22 +42,12 @@ std::vector<TileDef> streetTiles() {
          }},
         {T_BRIDGE_H, true,
          [](Tile& t) {
-             water(t, false);
-             for (int x = 0; x < 16; x += 4) {
-                 t.fill(x, 2, 4, 12, kWood[2]);
-                 t.vline(x, 2, 13, kWood[3]);
-                 t.vline(x + 3, 2, 13, kWood[0]);
-             }
+             bridge(t, false);
              t.hline(0, 15, 2, kWood[4]), t.hline(0, 15, 13, kWood[0]);
          }},
         {T_BRIDGE_V, true,
          [](Tile& t) {
-             water(t, false);
-             for (int y = 0; y < 16; y += 4) {
-                 t.fill(2, y, 12, 4, kWood[2]);
-                 t.hline(2, 13, y, kWood[3]);
-                 t.hline(2, 13, y + 3, kWood[0]);
-             }
+             bridge(t, true);
              t.vline(2, 0, 15, kWood[4]), t.vline(13, 0, 15, kWood[0]);
          }},
         {T_WATER, false, [](Tile& t) { water(t, false); }},
