@@ -1,5 +1,5 @@
-// Sound effects of events: encounters and escapes, warps and summons, machines of the old
-// world, and the story's great moments.
+// Sound effects of events: encounters and escapes, warps and summons, meteors and mist,
+// and machines (laser, missile, alarm, fuse).
 #include "tools/assetgen/audio_effect_kit.h"
 
 namespace audio::fx {
