@@ -12,6 +12,47 @@ namespace {
 
 const char* const EMPTY_ROW_NAME = "ＮＯＤＡＴＡ";
 
+// Rows no file writes are empty; row 0 leads nowhere.
+void clearDestinations(Ctx& c) {
+    for (int i = 0; i < DESTINATION_COUNT; ++i) {
+        DestinationRecord& r = c.w.destinations[i];
+        std::memset(&r, 0, sizeof r);
+        r.id = i;
+        copyText(r.name, sizeof r.name, cp(EMPTY_ROW_NAME));
+    }
+    DestinationRecord& r = c.w.destinations[0];
+    std::memset(&r, 0, sizeof r);
+    r.group = r.storyChapter = r.storyRecord = r.scene = r.map = r.camTileX = r.camTileY =
+        r.shopNumber = -1;
+    for (int32_t& u : r.unread) u = -1;
+}
+
+// field = [map, x, y]: the field cell a row leads to.
+void readField(Ctx& c, const std::string& file, const toml::node* s, Fields& f,
+               DestinationRecord& r) {
+    const toml::array* a = s->as_array();
+    if (!a || a->size() != 3) {
+        f.failAt("field", "must be [map, x, y]");
+    } else {
+        const toml::node& m = *a->get(0);
+        std::string ms = m.value_or<std::string>(std::to_string(m.value_or<int64_t>(-1)));
+        auto x = a->get(1)->value_exact<int64_t>(), y = a->get(2)->value_exact<int64_t>();
+        auto map = c.map(ms, file, lineOf(*s));
+        if (!x || !y)
+            f.failAt("field", "the arrival cell must be two numbers");
+        else if (map && c.mapAuthored[*map] &&
+                 (*x < 0 || *y < 0 || *x >= c.mapWidth[*map] || *y >= c.mapHeight[*map]))
+            f.failAt("field", "the arrival cell is outside the map");
+        if (map && x && y) {
+            r.scene = SCENE_FIELD;
+            r.map = *map;
+            r.camTileX = static_cast<int32_t>(-*x);
+            r.camTileY = static_cast<int32_t>(-*y);
+        }
+    }
+    f.touch("field");
+}
+
 }  // namespace
 
 // Destination names are known before any script is assembled.
@@ -26,19 +67,7 @@ void declareDestinations(Ctx& c, std::vector<Doc>& docs) {
 }
 
 void readDestinations(Ctx& c, std::vector<Doc>& docs) {
-    for (int i = 0; i < DESTINATION_COUNT; ++i) {
-        DestinationRecord& r = c.w.destinations[i];
-        std::memset(&r, 0, sizeof r);
-        r.id = i;
-        copyText(r.name, sizeof r.name, cp(EMPTY_ROW_NAME));
-    }
-    {
-        DestinationRecord& r = c.w.destinations[0];
-        std::memset(&r, 0, sizeof r);
-        r.group = r.storyChapter = r.storyRecord = r.scene = r.map = r.camTileX = r.camTileY =
-            r.shopNumber = -1;
-        for (int32_t& u : r.unread) u = -1;
-    }
+    clearDestinations(c);
     bool filled[DESTINATION_COUNT] = {};
     struct Later {
         std::string file;
@@ -90,27 +119,7 @@ void readDestinations(Ctx& c, std::vector<Doc>& docs) {
         }
         if (const toml::node* s = l.t->get("field")) {
             ++ways;
-            const toml::array* a = s->as_array();
-            if (!a || a->size() != 3) {
-                f.failAt("field", "must be [map, x, y]");
-            } else {
-                const toml::node& m = *a->get(0);
-                std::string ms = m.value_or<std::string>(std::to_string(m.value_or<int64_t>(-1)));
-                auto x = a->get(1)->value_exact<int64_t>(), y = a->get(2)->value_exact<int64_t>();
-                auto map = c.map(ms, l.file, lineOf(*s));
-                if (!x || !y)
-                    f.failAt("field", "the arrival cell must be two numbers");
-                else if (map && c.mapAuthored[*map] &&
-                         (*x < 0 || *y < 0 || *x >= c.mapWidth[*map] || *y >= c.mapHeight[*map]))
-                    f.failAt("field", "the arrival cell is outside the map");
-                if (map && x && y) {
-                    r.scene = SCENE_FIELD;
-                    r.map = *map;
-                    r.camTileX = static_cast<int32_t>(-*x);
-                    r.camTileY = static_cast<int32_t>(-*y);
-                }
-            }
-            f.touch("field");
+            readField(c, l.file, s, f, r);
         }
         if (l.t->contains("shop")) {
             ++ways;

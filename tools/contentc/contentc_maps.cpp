@@ -123,9 +123,11 @@ void finishScript(Ctx& c, PendingScript& p) {
     }
 }
 
-void readMaps(Ctx& c, std::vector<Doc>& docs, std::vector<PendingScript>& scripts) {
+namespace {
+
+// Names, sizes and object names of every map, for references from any script.
+void declareMaps(Ctx& c, std::vector<Doc>& docs) {
     std::set<int> seen;
-    // Declarations first: names and sizes, for references from any script.
     for (Doc& d : docs) {
         const toml::table* m = d.table["map"].as_table();
         if (!m) {
@@ -166,6 +168,244 @@ void readMaps(Ctx& c, std::vector<Doc>& docs, std::vector<PendingScript>& script
             }
         }
     }
+}
+
+// The pictures of the map: its background and its battle background.
+void readPictures(Ctx& c, const std::string& file, const toml::table* m, Fields& f, MapHeader& h) {
+    if (const toml::node* bg = m->get("background")) {
+        const toml::table* bt = bg->as_table();
+        if (!bt) {
+            f.failAt("background", "must be { mode = 0 } or { mode = 1, picture = \"BG_ROW_*\" }");
+        } else {
+            Fields b(*bt, file, "background", c.diag);
+            h.f[HDR_BACKGROUND_MODE] = static_cast<int32_t>(b.integer("mode", 0, 0, 2));
+            if (const toml::node* p = bt->get("picture")) {
+                std::string s = p->value_or<std::string>("");
+                auto v = p->value_exact<int64_t>();
+                if (v)
+                    h.f[HDR_BACKGROUND_TOP] = static_cast<int32_t>(*v * PICTURE_ROW_PIXELS);
+                else if (c.layout.count(s) && s.rfind("BG_ROW_", 0) == 0)
+                    h.f[HDR_BACKGROUND_TOP] = c.layout[s] * PICTURE_ROW_PIXELS;
+                else
+                    b.failAt("picture", "\"" + s + "\" is not a BG_ROW_* name");
+                b.touch("picture");
+            }
+            b.finish();
+        }
+        f.touch("background");
+    }
+    if (const toml::node* n = m->get("battle_background")) {
+        if (auto s = n->value_exact<std::string>()) {
+            if (c.layout.count(*s))
+                h.f[HDR_BATTLE_BACKGROUND] = c.layout[*s];
+            else
+                f.failAt("battle_background", "\"" + *s + "\" is not a known name");
+            f.touch("battle_background");
+        } else {
+            h.f[HDR_BATTLE_BACKGROUND] =
+                static_cast<int32_t>(f.integer("battle_background", 0, 0, 100000));
+        }
+    }
+}
+
+// The battle and field music.
+void readMusic(Ctx& c, const std::string& file, const toml::table* m, Fields& f, MapHeader& h) {
+    auto music = [&](const char* key, int first) {
+        const toml::node* n = m->get(key);
+        if (!n) return;
+        const toml::table* mt = n->as_table();
+        if (!mt) {
+            f.failAt(key, "must be { midi = N } or { mp3 = N }");
+            return;
+        }
+        Fields mf(*mt, file, key, c.diag);
+        if (mt->contains("midi"))
+            h.f[first] = static_cast<int32_t>(mf.integer("midi", -1, 0, 1000));
+        if (mt->contains("mp3"))
+            h.f[first + 1] = static_cast<int32_t>(mf.integer("mp3", -1, 0, 1000));
+        mf.finish();
+        f.touch(key);
+    };
+    music("battle_music", HDR_BATTLE_MUSIC_1);
+    music("field_music", HDR_FIELD_MUSIC_1);
+}
+
+// One to three encounter tiers; missing tiers repeat the last one.
+void readEncounters(Ctx& c, const std::string& file, const toml::node* n, Fields& f, MapHeader& h) {
+    const toml::array* a = n->as_array();
+    if (!a || a->empty() || a->size() > 3) {
+        f.failAt("encounters", "must be one to three tiers { min_level = N, monsters = [...] }");
+    } else {
+        int tier = 0;
+        for (const toml::node& e : *a) {
+            const toml::table* et = e.as_table();
+            if (!et) {
+                f.failAt("encounters", "tiers are tables { min_level = N, monsters = [...] }");
+                break;
+            }
+            Fields tf(*et, file, "encounter tier", c.diag);
+            const int base = HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * tier;
+            h.f[base + ENCOUNTER_TIER_LEVEL_WORD] =
+                static_cast<int32_t>(tf.integer("min_level", 1, 1, 999));
+            if (!et->contains("min_level")) tf.fail("'min_level' is missing");
+            int k = 0;
+            if (const toml::array* ms =
+                    et->get("monsters") ? et->get("monsters")->as_array() : nullptr) {
+                if (ms->size() > ENCOUNTER_TIER_MONSTERS)
+                    tf.failAt("monsters", "holds at most 38 monsters");
+                for (const toml::node& mn : *ms) {
+                    if (k >= ENCOUNTER_TIER_MONSTERS) break;
+                    std::string s =
+                        mn.value_or<std::string>(std::to_string(mn.value_or<int64_t>(-1)));
+                    if (auto u = c.unit(s, file, lineOf(mn), true)) h.f[base + k++] = *u;
+                }
+            }
+            if (k == 0 && !(et->get("monsters") && et->get("monsters")->as_array() &&
+                            !et->get("monsters")->as_array()->empty()))
+                tf.fail("a tier needs at least one monster");
+            tf.touch("monsters");
+            tf.finish();
+            ++tier;
+        }
+        if (tier > 0 && tier < ENCOUNTER_TIERS &&
+            h.f[HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * (tier - 1) + ENCOUNTER_TIER_LEVEL_WORD] !=
+                0)
+            for (int t2 = tier; t2 < ENCOUNTER_TIERS; ++t2)  // missing tiers repeat the last one
+                std::copy(h.f + HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * (tier - 1),
+                          h.f + HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * tier,
+                          h.f + HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * t2);
+    }
+    f.touch("encounters");
+}
+
+// The tile grid: a legend of characters and the rows drawn with it.
+void readTiles(Ctx& c, Doc& d, const Fields& f, int number, int W, int H) {
+    const toml::table* tt = d.table["tiles"].as_table();
+    if (!tt) {
+        c.diag.report(d.file, f.line(), "map: a [tiles] table with legend and rows is missing");
+    } else {
+        Fields tf(*tt, d.file, "tiles", c.diag);
+        std::map<std::string, int> legend;
+        if (const toml::table* lt = tt->get("legend") ? tt->get("legend")->as_table() : nullptr) {
+            for (const auto& [k, v] : *lt) {
+                const std::string ch(k.str());
+                if (utf8Chars(ch).size() != 1) {
+                    c.diag.report(d.file, lineOf(v),
+                                  "tiles: legend key \"" + ch + "\" must be one character");
+                    continue;
+                }
+                int tile = 0;
+                if (auto i = v.value_exact<int64_t>()) {
+                    tile = static_cast<int>(*i);
+                } else if (auto s = v.value_exact<std::string>()) {
+                    auto it = c.layout.find(*s);
+                    if (it == c.layout.end()) {
+                        c.diag.report(d.file, lineOf(v), "tiles: unknown tile name \"" + *s + "\"");
+                        continue;
+                    }
+                    tile = it->second;
+                }
+                if (tile < -1 || tile >= TILE_COUNT) {
+                    c.diag.report(d.file, lineOf(v),
+                                  "tiles: tile " + std::to_string(tile) + " of \"" + ch +
+                                      "\" is outside 1.." + std::to_string(TILE_COUNT - 1) +
+                                      " (or 0, -1)");
+                    continue;
+                }
+                legend[ch] = tile;
+            }
+        } else {
+            tf.fail("'legend' (a table of characters) is missing");
+        }
+        tf.touch("legend");
+        const toml::node* rn = tt->get("rows");
+        if (!rn || !rn->is_string()) {
+            tf.fail("'rows' (a multi-line string) is missing");
+        } else {
+            const int first = c.firstLineOf(d.file, lineOf(*rn));
+            std::vector<std::string> rows = splitLines(*rn->value<std::string>());
+            if (static_cast<int>(rows.size()) != H)
+                c.diag.report(d.file, first,
+                              "tiles: " + std::to_string(rows.size()) + " rows, the map is " +
+                                  std::to_string(H) + " high");
+            for (size_t y = 0; y < rows.size() && static_cast<int>(y) < MAP_MAX_HEIGHT; ++y) {
+                std::vector<std::string> cells = utf8Chars(rows[y]);
+                const int line = first + static_cast<int>(y);
+                if (static_cast<int>(cells.size()) != W) {
+                    c.diag.report(d.file, line,
+                                  "tiles: row " + std::to_string(y) + " is " +
+                                      std::to_string(cells.size()) +
+                                      " characters wide, the map is " + std::to_string(W));
+                    continue;
+                }
+                for (size_t x = 0; x < cells.size(); ++x) {
+                    auto it = legend.find(cells[x]);
+                    if (it == legend.end()) {
+                        c.diag.report(d.file, line,
+                                      "tiles: \"" + cells[x] + "\" at column " + std::to_string(x) +
+                                          " is not in the legend");
+                        break;
+                    }
+                    c.w.tiles[number][y][x] = it->second;
+                }
+            }
+        }
+        tf.touch("rows");
+        tf.finish();
+    }
+}
+
+// The fixed events and persistent objects; their scripts wait in `scripts`.
+void readMapEvents(Ctx& c, Doc& d, int number, MapHeader& h, std::vector<PendingScript>& scripts) {
+    int fixed = 0, objects = 0;
+    if (const toml::node* en = d.table.get("event")) {
+        const toml::array* a = en->as_array();
+        if (!a || !a->is_array_of_tables()) {
+            c.diag.report(d.file, lineOf(*en), "events are written as [[event]]");
+        } else {
+            for (const toml::node& e : *a) {
+                if (fixed >= FIXED_EVENTS - 1) {
+                    c.diag.report(d.file, lineOf(e), "a map holds at most 49 fixed events");
+                    break;
+                }
+                readEvent(c, d.file, *e.as_table(), number, "event", c.w.events[number][fixed],
+                          scripts);
+                ++fixed;
+            }
+        }
+    }
+    if (const toml::node* on = d.table.get("object")) {
+        const toml::array* a = on->as_array();
+        if (!a || !a->is_array_of_tables()) {
+            c.diag.report(d.file, lineOf(*on), "persistent objects are written as [[object]]");
+        } else {
+            for (const toml::node& e : *a) {
+                if (objects >= PERSISTENT_OBJECTS) {
+                    c.diag.report(d.file, lineOf(e), "a map holds at most 15 persistent objects");
+                    break;
+                }
+                readEvent(c, d.file, *e.as_table(), number, "object", c.w.objects[number][objects],
+                          scripts);
+                ++objects;
+            }
+        }
+    }
+    h.f[HDR_FIXED_EVENTS] = fixed;
+    h.f[HDR_PERSISTENT_END] = objects ? PERSISTENT_SLOT_BASE + objects : 0;
+    if (number == 0 && fixed > 0) {
+        const EventRecord& n = c.w.events[0][0];
+        const toml::node* e0 = d.table.get("event")->as_array()->get(0);
+        const PendingScript& first = scripts[scripts.size() - static_cast<size_t>(fixed + objects)];
+        if (n.active || !trim(first.text).empty())
+            c.diag.report(d.file, lineOf(*e0),
+                          "event 0 of map 0 is the neutral record: active = false and no script");
+    }
+}
+
+}  // namespace
+
+void readMaps(Ctx& c, std::vector<Doc>& docs, std::vector<PendingScript>& scripts) {
+    declareMaps(c, docs);
     for (Doc& d : docs) {
         const toml::table* m = d.table["map"].as_table();
         if (!m) continue;
@@ -181,108 +421,9 @@ void readMaps(Ctx& c, std::vector<Doc>& docs, std::vector<PendingScript>& script
         h.f[HDR_WIDTH] = W;
         h.f[HDR_HEIGHT] = H;
         f.text("name", 64, true);
-        if (const toml::node* bg = m->get("background")) {
-            const toml::table* bt = bg->as_table();
-            if (!bt) {
-                f.failAt("background",
-                         "must be { mode = 0 } or { mode = 1, picture = \"BG_ROW_*\" }");
-            } else {
-                Fields b(*bt, d.file, "background", c.diag);
-                h.f[HDR_BACKGROUND_MODE] = static_cast<int32_t>(b.integer("mode", 0, 0, 2));
-                if (const toml::node* p = bt->get("picture")) {
-                    std::string s = p->value_or<std::string>("");
-                    auto v = p->value_exact<int64_t>();
-                    if (v)
-                        h.f[HDR_BACKGROUND_TOP] = static_cast<int32_t>(*v * PICTURE_ROW_PIXELS);
-                    else if (c.layout.count(s) && s.rfind("BG_ROW_", 0) == 0)
-                        h.f[HDR_BACKGROUND_TOP] = c.layout[s] * PICTURE_ROW_PIXELS;
-                    else
-                        b.failAt("picture", "\"" + s + "\" is not a BG_ROW_* name");
-                    b.touch("picture");
-                }
-                b.finish();
-            }
-            f.touch("background");
-        }
-        if (const toml::node* n = m->get("battle_background")) {
-            if (auto s = n->value_exact<std::string>()) {
-                if (c.layout.count(*s))
-                    h.f[HDR_BATTLE_BACKGROUND] = c.layout[*s];
-                else
-                    f.failAt("battle_background", "\"" + *s + "\" is not a known name");
-                f.touch("battle_background");
-            } else {
-                h.f[HDR_BATTLE_BACKGROUND] =
-                    static_cast<int32_t>(f.integer("battle_background", 0, 0, 100000));
-            }
-        }
-        auto music = [&](const char* key, int first) {
-            const toml::node* n = m->get(key);
-            if (!n) return;
-            const toml::table* mt = n->as_table();
-            if (!mt) {
-                f.failAt(key, "must be { midi = N } or { mp3 = N }");
-                return;
-            }
-            Fields mf(*mt, d.file, key, c.diag);
-            if (mt->contains("midi"))
-                h.f[first] = static_cast<int32_t>(mf.integer("midi", -1, 0, 1000));
-            if (mt->contains("mp3"))
-                h.f[first + 1] = static_cast<int32_t>(mf.integer("mp3", -1, 0, 1000));
-            mf.finish();
-            f.touch(key);
-        };
-        music("battle_music", HDR_BATTLE_MUSIC_1);
-        music("field_music", HDR_FIELD_MUSIC_1);
-        if (const toml::node* n = m->get("encounters")) {
-            const toml::array* a = n->as_array();
-            if (!a || a->empty() || a->size() > 3) {
-                f.failAt("encounters",
-                         "must be one to three tiers { min_level = N, monsters = [...] }");
-            } else {
-                int tier = 0;
-                for (const toml::node& e : *a) {
-                    const toml::table* et = e.as_table();
-                    if (!et) {
-                        f.failAt("encounters",
-                                 "tiers are tables { min_level = N, monsters = [...] }");
-                        break;
-                    }
-                    Fields tf(*et, d.file, "encounter tier", c.diag);
-                    const int base = HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * tier;
-                    h.f[base + ENCOUNTER_TIER_LEVEL_WORD] =
-                        static_cast<int32_t>(tf.integer("min_level", 1, 1, 999));
-                    if (!et->contains("min_level")) tf.fail("'min_level' is missing");
-                    int k = 0;
-                    if (const toml::array* ms =
-                            et->get("monsters") ? et->get("monsters")->as_array() : nullptr) {
-                        if (ms->size() > ENCOUNTER_TIER_MONSTERS)
-                            tf.failAt("monsters", "holds at most 38 monsters");
-                        for (const toml::node& mn : *ms) {
-                            if (k >= ENCOUNTER_TIER_MONSTERS) break;
-                            std::string s =
-                                mn.value_or<std::string>(std::to_string(mn.value_or<int64_t>(-1)));
-                            if (auto u = c.unit(s, d.file, lineOf(mn), true)) h.f[base + k++] = *u;
-                        }
-                    }
-                    if (k == 0 && !(et->get("monsters") && et->get("monsters")->as_array() &&
-                                    !et->get("monsters")->as_array()->empty()))
-                        tf.fail("a tier needs at least one monster");
-                    tf.touch("monsters");
-                    tf.finish();
-                    ++tier;
-                }
-                if (tier > 0 && tier < ENCOUNTER_TIERS &&
-                    h.f[HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * (tier - 1) +
-                        ENCOUNTER_TIER_LEVEL_WORD] != 0)
-                    for (int t2 = tier; t2 < ENCOUNTER_TIERS;
-                         ++t2)  // missing tiers repeat the last one
-                        std::copy(h.f + HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * (tier - 1),
-                                  h.f + HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * tier,
-                                  h.f + HDR_ENCOUNTERS + ENCOUNTER_TIER_WORDS * t2);
-            }
-            f.touch("encounters");
-        }
+        readPictures(c, d.file, m, f, h);
+        readMusic(c, d.file, m, f, h);
+        if (const toml::node* n = m->get("encounters")) readEncounters(c, d.file, n, f, h);
         f.finish();
         for (const auto& [k, v] : d.table) {
             const std::string key(k.str());
@@ -290,130 +431,8 @@ void readMaps(Ctx& c, std::vector<Doc>& docs, std::vector<PendingScript>& script
                 c.diag.report(d.file, lineOf(v), "unknown table '" + key + "' in a map file");
         }
 
-        // Tiles.
-        const toml::table* tt = d.table["tiles"].as_table();
-        if (!tt) {
-            c.diag.report(d.file, f.line(), "map: a [tiles] table with legend and rows is missing");
-        } else {
-            Fields tf(*tt, d.file, "tiles", c.diag);
-            std::map<std::string, int> legend;
-            if (const toml::table* lt =
-                    tt->get("legend") ? tt->get("legend")->as_table() : nullptr) {
-                for (const auto& [k, v] : *lt) {
-                    const std::string ch(k.str());
-                    if (utf8Chars(ch).size() != 1) {
-                        c.diag.report(d.file, lineOf(v),
-                                      "tiles: legend key \"" + ch + "\" must be one character");
-                        continue;
-                    }
-                    int tile = 0;
-                    if (auto i = v.value_exact<int64_t>()) {
-                        tile = static_cast<int>(*i);
-                    } else if (auto s = v.value_exact<std::string>()) {
-                        auto it = c.layout.find(*s);
-                        if (it == c.layout.end()) {
-                            c.diag.report(d.file, lineOf(v),
-                                          "tiles: unknown tile name \"" + *s + "\"");
-                            continue;
-                        }
-                        tile = it->second;
-                    }
-                    if (tile < -1 || tile >= TILE_COUNT) {
-                        c.diag.report(d.file, lineOf(v),
-                                      "tiles: tile " + std::to_string(tile) + " of \"" + ch +
-                                          "\" is outside 1.." + std::to_string(TILE_COUNT - 1) +
-                                          " (or 0, -1)");
-                        continue;
-                    }
-                    legend[ch] = tile;
-                }
-            } else {
-                tf.fail("'legend' (a table of characters) is missing");
-            }
-            tf.touch("legend");
-            const toml::node* rn = tt->get("rows");
-            if (!rn || !rn->is_string()) {
-                tf.fail("'rows' (a multi-line string) is missing");
-            } else {
-                const int first = c.firstLineOf(d.file, lineOf(*rn));
-                std::vector<std::string> rows = splitLines(*rn->value<std::string>());
-                if (static_cast<int>(rows.size()) != H)
-                    c.diag.report(d.file, first,
-                                  "tiles: " + std::to_string(rows.size()) + " rows, the map is " +
-                                      std::to_string(H) + " high");
-                for (size_t y = 0; y < rows.size() && static_cast<int>(y) < MAP_MAX_HEIGHT; ++y) {
-                    std::vector<std::string> cells = utf8Chars(rows[y]);
-                    const int line = first + static_cast<int>(y);
-                    if (static_cast<int>(cells.size()) != W) {
-                        c.diag.report(d.file, line,
-                                      "tiles: row " + std::to_string(y) + " is " +
-                                          std::to_string(cells.size()) +
-                                          " characters wide, the map is " + std::to_string(W));
-                        continue;
-                    }
-                    for (size_t x = 0; x < cells.size(); ++x) {
-                        auto it = legend.find(cells[x]);
-                        if (it == legend.end()) {
-                            c.diag.report(d.file, line,
-                                          "tiles: \"" + cells[x] + "\" at column " +
-                                              std::to_string(x) + " is not in the legend");
-                            break;
-                        }
-                        c.w.tiles[number][y][x] = it->second;
-                    }
-                }
-            }
-            tf.touch("rows");
-            tf.finish();
-        }
-
-        // Events.
-        int fixed = 0, objects = 0;
-        if (const toml::node* en = d.table.get("event")) {
-            const toml::array* a = en->as_array();
-            if (!a || !a->is_array_of_tables()) {
-                c.diag.report(d.file, lineOf(*en), "events are written as [[event]]");
-            } else {
-                for (const toml::node& e : *a) {
-                    if (fixed >= FIXED_EVENTS - 1) {
-                        c.diag.report(d.file, lineOf(e), "a map holds at most 49 fixed events");
-                        break;
-                    }
-                    readEvent(c, d.file, *e.as_table(), number, "event", c.w.events[number][fixed],
-                              scripts);
-                    ++fixed;
-                }
-            }
-        }
-        if (const toml::node* on = d.table.get("object")) {
-            const toml::array* a = on->as_array();
-            if (!a || !a->is_array_of_tables()) {
-                c.diag.report(d.file, lineOf(*on), "persistent objects are written as [[object]]");
-            } else {
-                for (const toml::node& e : *a) {
-                    if (objects >= PERSISTENT_OBJECTS) {
-                        c.diag.report(d.file, lineOf(e),
-                                      "a map holds at most 15 persistent objects");
-                        break;
-                    }
-                    readEvent(c, d.file, *e.as_table(), number, "object",
-                              c.w.objects[number][objects], scripts);
-                    ++objects;
-                }
-            }
-        }
-        h.f[HDR_FIXED_EVENTS] = fixed;
-        h.f[HDR_PERSISTENT_END] = objects ? PERSISTENT_SLOT_BASE + objects : 0;
-        if (number == 0 && fixed > 0) {
-            const EventRecord& n = c.w.events[0][0];
-            const toml::node* e0 = d.table.get("event")->as_array()->get(0);
-            const PendingScript& first =
-                scripts[scripts.size() - static_cast<size_t>(fixed + objects)];
-            if (n.active || !trim(first.text).empty())
-                c.diag.report(
-                    d.file, lineOf(*e0),
-                    "event 0 of map 0 is the neutral record: active = false and no script");
-        }
+        readTiles(c, d, f, number, W, H);
+        readMapEvents(c, d, number, h, scripts);
     }
 }
 

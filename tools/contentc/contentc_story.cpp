@@ -20,11 +20,47 @@ struct StoryDecl {
     int line;
 };
 
-}  // namespace
+// A story event may fix its number (`number = 39`); the ones after it follow on.
+int fixedNumber(const StoryDecl& s) {
+    const toml::node* n = s.table->get("number");
+    return n ? static_cast<int>(n->value_or<int64_t>(-1)) : -1;
+}
 
-void readStory(Ctx& c, std::vector<Doc>& docs) {
+// The script of a story event; a `background` key adds its command in front.
+void scriptOf(Ctx& c, const StoryDecl& s, std::string& text, int& line) {
+    text.clear();
+    line = s.line;
+    if (const toml::node* n = s.table->get("script")) {
+        text = n->value_or<std::string>("");
+        line = c.firstLineOf(s.file, lineOf(*n));
+    }
+    if (const toml::node* b = s.table->get("background")) {
+        std::string row = b->value_or<std::string>("");
+        text = "background " + row + " 2\n" + text;
+        --line;  // the added line has no place in the file
+    }
+}
+
+// Pieces: how a script is cut into records that continue each other.
+bool cut(const Script& s, std::vector<std::pair<size_t, size_t>>& pieces) {
+    size_t from = 0;
+    while (s.words.size() - from > static_cast<size_t>(SCRIPT_WORDS)) {
+        size_t best = 0;
+        for (size_t p : s.splitPoints)
+            if (p > from && p - from <= static_cast<size_t>(SCRIPT_WORDS - CONTINUE_JUMP_WORDS))
+                best = p;
+        if (best == 0) return false;
+        pieces.push_back({from, best});
+        from = best;
+    }
+    pieces.push_back({from, s.words.size()});
+    return true;
+}
+
+// The chapters and the story events they declare, in file order.
+std::vector<StoryDecl> declareStory(Ctx& c, std::vector<Doc>& docs,
+                                    std::map<int, std::string>& chapterFile) {
     std::vector<StoryDecl> decls;
-    std::map<int, std::string> chapterFile;
     for (Doc& d : docs) {
         const toml::table* ch = d.table["chapter"].as_table();
         if (!ch) {
@@ -60,52 +96,25 @@ void readStory(Ctx& c, std::vector<Doc>& docs) {
             }
         }
     }
-    // Provisional numbers, then a dry run to see how many records each event needs.
+    return decls;
+}
+
+// Numbers every story event: provisional numbers, then a dry run to see how many
+// records each event needs.
+void numberStory(Ctx& c, const std::vector<StoryDecl>& decls,
+                 std::map<int, std::string>& chapterFile) {
     std::map<int, int> next;
-    // A story event may fix its number (`number = 39`); the ones after it follow on.
-    auto fixedNumber = [](const StoryDecl& s) {
-        const toml::node* n = s.table->get("number");
-        return n ? static_cast<int>(n->value_or<int64_t>(-1)) : -1;
-    };
     for (const StoryDecl& s : decls) {
         const int fixed = fixedNumber(s);
         if (fixed >= 0 && fixed > next[s.chapter]) next[s.chapter] = fixed;
         c.storyByName[s.name] = {s.chapter, next[s.chapter]++};
     }
-    auto scriptOf = [&](const StoryDecl& s, std::string& text, int& line) {
-        text.clear();
-        line = s.line;
-        if (const toml::node* n = s.table->get("script")) {
-            text = n->value_or<std::string>("");
-            line = c.firstLineOf(s.file, lineOf(*n));
-        }
-        if (const toml::node* b = s.table->get("background")) {
-            std::string row = b->value_or<std::string>("");
-            text = "background " + row + " 2\n" + text;
-            --line;  // the added line has no place in the file
-        }
-    };
-    // Pieces: how a script is cut into records that continue each other.
-    auto cut = [&](const Script& s, std::vector<std::pair<size_t, size_t>>& pieces) {
-        size_t from = 0;
-        while (s.words.size() - from > static_cast<size_t>(SCRIPT_WORDS)) {
-            size_t best = 0;
-            for (size_t p : s.splitPoints)
-                if (p > from && p - from <= static_cast<size_t>(SCRIPT_WORDS - CONTINUE_JUMP_WORDS))
-                    best = p;
-            if (best == 0) return false;
-            pieces.push_back({from, best});
-            from = best;
-        }
-        pieces.push_back({from, s.words.size()});
-        return true;
-    };
     std::vector<int> count(decls.size(), 1);
     c.dry = true;
     for (size_t i = 0; i < decls.size(); ++i) {
         std::string text;
         int line;
-        scriptOf(decls[i], text, line);
+        scriptOf(c, decls[i], text, line);
         Script s;
         s.story = true;
         c.assemble(decls[i].file, line, text, s);
@@ -136,6 +145,10 @@ void readStory(Ctx& c, std::vector<Doc>& docs) {
             c.diag.report(chapterFile[ch], 1,
                           "chapter " + std::to_string(ch) + " needs " + std::to_string(n) +
                               " story events, at most 50");
+}
+
+// Assembles every story event into its records.
+void writeStory(Ctx& c, const std::vector<StoryDecl>& decls) {
     for (size_t i = 0; i < decls.size(); ++i) {
         const StoryDecl& sd = decls[i];
         Fields f(*sd.table, sd.file, "story", c.diag);
@@ -151,7 +164,7 @@ void readStory(Ctx& c, std::vector<Doc>& docs) {
         f.finish();
         std::string text;
         int line;
-        scriptOf(sd, text, line);
+        scriptOf(c, sd, text, line);
         Script s;
         s.story = true;
         if (!c.assemble(sd.file, line, text, s)) continue;
@@ -185,6 +198,15 @@ void readStory(Ctx& c, std::vector<Doc>& docs) {
                                  std::to_string(bl.mark - a) + ", the search stops at word 49");
         }
     }
+}
+
+}  // namespace
+
+void readStory(Ctx& c, std::vector<Doc>& docs) {
+    std::map<int, std::string> chapterFile;
+    const std::vector<StoryDecl> decls = declareStory(c, docs, chapterFile);
+    numberStory(c, decls, chapterFile);
+    writeStory(c, decls);
 }
 
 }  // namespace contentc
