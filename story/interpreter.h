@@ -7,9 +7,10 @@
 #include <cstdint>
 
 #include "field/event_record.h"
+#include "story/script_limits.h"
 
 enum : int32_t { MODE_FIELD = 0, MODE_RUNNER = 1 };
-enum : int32_t { ITEM_NAME_BUFFER = 49, MARK_SEARCH_LAST_WORD = 49, CHOICE_MAX_LINES = 10 };
+enum : int32_t { ITEM_NAME_BUFFER = 49 };
 enum : int32_t { RUNNER_STARTING = 0, RUNNER_RUNNING = 1 };
 enum : int32_t { MAP_BATTLES_PER_ENTRY = 15 };
 

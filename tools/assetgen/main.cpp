@@ -1,11 +1,14 @@
 // vesk-assetgen OUTDIR: writes OUTDIR/material/... (pictures and sounds of the game).
 // vesk-assetgen --walkable FILE: writes only the list of walkable tile ids (the content
 // compiler builds tileWalkable from it); cheap, nothing is drawn.
+// vesk-assetgen --layout-names FILE: writes only the layout's names and numbers (tiles,
+// sprite, face and picture rows) that content files refer to.
 #include <cstdio>
 #include <fstream>
 #include <filesystem>
 #include <string>
 
+#include "tools/assetgen/art_layout_names.h"
 #include "tools/assetgen/art_sheets.h"
 #include "tools/assetgen/assetgen.h"
 
@@ -25,10 +28,20 @@ int main(int argc, char** argv) {
         std::filesystem::rename(tmp, argv[2], ec);
         return ec ? 1 : 0;
     }
+    if (argc == 3 && std::string(argv[1]) == "--layout-names") {
+        const std::string tmp = std::string(argv[2]) + ".tmp";
+        if (!art::writeLayoutNames(tmp)) {
+            std::fprintf(stderr, "vesk-assetgen: cannot write %s\n", tmp.c_str());
+            return 1;
+        }
+        std::error_code ec;
+        std::filesystem::rename(tmp, argv[2], ec);
+        return ec ? 1 : 0;
+    }
     // --png: also write PNG previews of the pictures to OUTDIR/preview/.
     const bool preview = argc == 3 && std::string(argv[1]) == "--png";
     if (argc != 2 && !preview) {
-        std::fprintf(stderr, "usage: vesk-assetgen [--png] OUTDIR | --walkable FILE\n");
+        std::fprintf(stderr, "usage: vesk-assetgen [--png] OUTDIR | --walkable FILE | --layout-names FILE\n");
         return 2;
     }
     setArtPreview(preview);

@@ -1,5 +1,3 @@
-#include <iconv.h>
-
 #include <algorithm>
 #include <cstring>
 #include <filesystem>
@@ -8,33 +6,20 @@
 
 #include "tools/contentc/contentc.h"
 #include "tools/contentc/contentc_fields.h"
+#include "tools/contentc/contentc_strings.h"
 #include "tools/contentc/contentc_world.h"
 
 namespace contentc {
-
-bool toCp932(const std::string& utf8, std::string& out) {
-    out.clear();
-    iconv_t cd = iconv_open("CP932", "UTF-8");
-    if (cd == reinterpret_cast<iconv_t>(-1)) return false;
-    std::string in = utf8;
-    char* src = in.data();
-    size_t srcLeft = in.size();
-    std::string buf(in.size() * 2 + 8, '\0');
-    char* dst = buf.data();
-    size_t dstLeft = buf.size();
-    const size_t r = iconv(cd, &src, &srcLeft, &dst, &dstLeft);
-    iconv_close(cd);
-    if (r == static_cast<size_t>(-1)) return false;
-    out.assign(buf.data(), buf.size() - dstLeft);
-    return true;
-}
 
 std::vector<std::string> listContentFiles(const std::string& dir) {
     std::vector<std::string> files;
     std::error_code ec;
     for (auto it = std::filesystem::recursive_directory_iterator(dir, ec);
          !ec && it != std::filesystem::recursive_directory_iterator(); it.increment(ec))
-        if (it->is_regular_file() && it->path().extension() == ".toml")
+        // defaults/ holds what the compiler falls back on, built into it; not content.
+        if (it->is_directory() && it->path().filename() == "defaults")
+            it.disable_recursion_pending();
+        else if (it->is_regular_file() && it->path().extension() == ".toml")
             files.push_back(it->path().string());
     std::sort(files.begin(), files.end());
     return files;
@@ -93,11 +78,6 @@ struct Context {
     std::map<std::string, Anim> anims;
     explicit Context(Tables& tables, std::vector<std::string>& errors) : diag{&errors}, t(tables) {}
 };
-
-void copyText(char* dst, size_t width, const std::string& cp932) {
-    std::memset(dst, 0, width);
-    std::memcpy(dst, cp932.data(), std::min(cp932.size(), width - 1));
-}
 
 
 // Checks a record id: inside the table, not yet seen.

@@ -1,7 +1,7 @@
-// contentc CONTENT_DIR OUT_DIR MAP_FILE LAYOUT_HEADER [WALKABLE_LIST]: compiles every
+// contentc CONTENT_DIR OUT_DIR MAP_FILE LAYOUT_NAMES [WALKABLE_LIST]: compiles every
 // content file under CONTENT_DIR into the game's constant tables (C++ sources in
-// OUT_DIR) and the map file MAP_FILE. LAYOUT_HEADER is the asset generator's
-// art_layout.h (tile and picture names); WALKABLE_LIST its list of walkable tiles.
+// OUT_DIR) and the map file MAP_FILE. LAYOUT_NAMES is the list of tile and picture
+// names vesk-assetgen --layout-names writes; WALKABLE_LIST its list of walkable tiles.
 // Exit status 1 with "file:line: reason" lines on stderr when the content has
 // mistakes, 2 for bad arguments. Outputs are replaced only when everything compiled.
 #include <cstdio>
@@ -39,7 +39,7 @@ bool writeFile(const std::filesystem::path& path, const std::string& text) {
 
 int main(int argc, char** argv) {
     if (argc != 5 && argc != 6) {
-        std::fprintf(stderr, "usage: contentc CONTENT_DIR OUT_DIR MAP_FILE LAYOUT_HEADER [WALKABLE_LIST]\n");
+        std::fprintf(stderr, "usage: contentc CONTENT_DIR OUT_DIR MAP_FILE LAYOUT_NAMES [WALKABLE_LIST]\n");
         return 2;
     }
     std::vector<std::string> files = contentc::listContentFiles(argv[1]);

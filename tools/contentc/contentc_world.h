@@ -39,10 +39,10 @@ struct World {
     std::map<int, TextOut> texts;
 };
 
-// What the world needs from outside content/: the asset generator's layout header
+// What the world needs from outside content/: the asset generator's layout names
 // (tile, sprite-row, face-row and picture-row names) and its list of walkable tiles.
 struct WorldInputs {
-    std::string layoutHeader;
+    std::string layoutNames;  // "NAME value" lines written by vesk-assetgen --layout-names
     std::string walkableList;  // "" = every tile blocked
 };
 
