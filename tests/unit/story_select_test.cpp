@@ -17,7 +17,6 @@ class StorySelectTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        installDestinationScenes();
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
         for (int n = 0; n < MIDI_SLOTS; ++n) sounds.midiMusic[n] = 2000 + n;
         maps.persistentObjects[19][1].active = 1;  // the mist still lies
