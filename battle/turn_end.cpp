@@ -81,6 +81,78 @@ void endTurn() {
     setPhase(PHASE_CLOCK);
 }
 
+// After ailment damage the damaged unit's turn goes on, unless it fell.
+void afterAilmentDamage(int target, bool enemiesLeft) {
+    battle.ailmentHit = 0;
+    if (slotAlive(target) && enemiesLeft) {
+        battle.actorSlot = target;
+        battle.turnSlot = target;
+        battle.menuState = MENU_OPENING;
+        setPhase(isPartySlot(target) ? PHASE_COMMAND : PHASE_ENEMY_TARGET);
+        return;
+    }
+    // The ailment took the unit down: its turn ends here.
+    if (!enemiesLeft) {
+        startVictory();
+        return;
+    }
+    battle.turnSlot = -1;
+    setPhase(PHASE_CLOCK);
+}
+
+void nextAttackStep(int actor) {
+    battle.extraAttacks -= 1;
+    startAttackStep(actor, 1);
+    battle.slotStates[actor].walkTimer = isPartySlot(actor) ? 1 : 0;
+    setPhase(PHASE_APPROACH);
+}
+
+// The attack chain's next link: an extra attack on the next enemy or the same one, the
+// interrupted attack after a pre-emptive strike, or a counterattack. False when none.
+bool chainGoesOn(int actor, int target) {
+    if (actor < 0) return false;
+    if (!slotAlive(target) && battle.extraAttacks > 0) {
+        int next = firstAliveSlot(otherFrom(actor), otherTo(actor));
+        if (next >= 0) {
+            battle.targetSlot = next;
+            nextAttackStep(actor);
+            return true;
+        }
+    }
+    if (!slotAlive(target)) return false;
+    if (battle.preemptState == 2) {
+        swapActorTarget();
+        battle.preemptState = 1;
+        setPhase(PHASE_TECH_CHECK);
+        return true;
+    }
+    if (battle.extraAttacks > 0) {
+        nextAttackStep(actor);
+        return true;
+    }
+    if (!counterFollows(actor, target)) return false;
+    battle.firedTechniques[TECH_COUNTER] = 1;
+    battle.counterActive = 1;
+    battle.isSacrifice = 0;
+    swapActorTarget();
+    if (charmed(battle.actorSlot)) battle.targetSlot = battle.actorSlot;
+    battle.noticeTechnique = -1;
+    setPhase(PHASE_TECH_NOTICE);
+    return true;
+}
+
+// An action on several targets goes on with the next marked one that is alive.
+bool nextOfSeveral() {
+    for (int s = 0; s < BATTLE_SLOTS; ++s) {
+        if (battle.multiTargets[s] && slotAlive(s)) {
+            battle.targetSlot = s;
+            setPhase(PHASE_RESOLVE);
+            return true;
+        }
+    }
+    return false;
+}
+
 }  // namespace
 
 void updateKoCheck() {
@@ -136,73 +208,16 @@ void updateEndAction() {
     }
     bool enemiesLeft = aliveCount(ENEMY_SLOT_FIRST, BATTLE_SLOTS) > 0;
     if (battle.ailmentHit) {
-        battle.ailmentHit = 0;
-        if (slotAlive(target) && enemiesLeft) {
-            battle.actorSlot = target;
-            battle.turnSlot = target;
-            battle.menuState = MENU_OPENING;
-            setPhase(isPartySlot(target) ? PHASE_COMMAND : PHASE_ENEMY_TARGET);
-            return;
-        }
-        // The ailment took the unit down: its turn ends here.
-        if (!enemiesLeft) {
-            startVictory();
-            return;
-        }
-        battle.turnSlot = -1;
-        setPhase(PHASE_CLOCK);
+        afterAilmentDamage(target, enemiesLeft);
         return;
     }
-    if (!slotAlive(target) && battle.extraAttacks > 0 && actor >= 0) {
-        int next = firstAliveSlot(otherFrom(actor), otherTo(actor));
-        if (next >= 0) {
-            battle.targetSlot = next;
-            battle.extraAttacks -= 1;
-            startAttackStep(actor, 1);
-            battle.slotStates[actor].walkTimer = isPartySlot(actor) ? 1 : 0;
-            setPhase(PHASE_APPROACH);
-            return;
-        }
-    }
-    if (slotAlive(target) && actor >= 0) {
-        if (battle.preemptState == 2) {
-            swapActorTarget();
-            battle.preemptState = 1;
-            setPhase(PHASE_TECH_CHECK);
-            return;
-        }
-        if (battle.extraAttacks > 0) {
-            battle.extraAttacks -= 1;
-            startAttackStep(actor, 1);
-            battle.slotStates[actor].walkTimer = isPartySlot(actor) ? 1 : 0;
-            setPhase(PHASE_APPROACH);
-            return;
-        }
-        if (counterFollows(actor, target)) {
-            battle.firedTechniques[TECH_COUNTER] = 1;
-            battle.counterActive = 1;
-            battle.isSacrifice = 0;
-            swapActorTarget();
-            if (charmed(battle.actorSlot)) battle.targetSlot = battle.actorSlot;
-            battle.noticeTechnique = -1;
-            setPhase(PHASE_TECH_NOTICE);
-            return;
-        }
-    }
+    if (chainGoesOn(actor, target)) return;
     if (!enemiesLeft) {
         startVictory();
         return;
     }
     battle.multiTargets[target] = 0;
-    if (battle.multiAction && actor >= 0) {
-        for (int s = 0; s < BATTLE_SLOTS; ++s) {
-            if (battle.multiTargets[s] && slotAlive(s)) {
-                battle.targetSlot = s;
-                setPhase(PHASE_RESOLVE);
-                return;
-            }
-        }
-    }
+    if (battle.multiAction && actor >= 0 && nextOfSeveral()) return;
     endTurn();
 }
 

@@ -186,6 +186,7 @@ TEST_F(StorySelectTest, WorldMapMusicAndChoices) {
     // Back from the camp: the music keeps playing.
     settle();
     sceneFlag(SLOT_SHOP) = 0;
+    sceneFlag(SLOT_MESSAGE) = 0;  // the shop's greeting
     storyLink.fromDestination = 1;
     sceneFlag(SLOT_DESTINATION) = 1;
     kitrec::log().sounds.clear();
