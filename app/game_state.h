@@ -3,9 +3,6 @@
 // values (tests start from it).
 #pragma once
 
-// Puts every scene's update and draw into the dispatcher.
-void installScenes();
-
 // Loading stage 0: input mode, the title scene, the party, maps, event and text tables.
 void initGameState();
 

@@ -43,7 +43,7 @@ void drawEncounterWipe() {
         w.frame = 0;
         w.step = 0;
         sceneFlag(SLOT_ENCOUNTER_WIPE) = 0;
-        fade.fadeOutActive = 1;
+        switchScene(scenes.nextScene);  // the scene the wipe was started for
     }
     // Steps 2 and 3 draw: the field under the stripes unless a script opened the battle.
     if (events.fixedBattle != 1) drawField();
@@ -70,7 +70,7 @@ void updateFlash() {
     FlashOverlay& f = overlays.flash;
     switch (f.step) {
         case 0:
-            fade.fadeOutActive = 1;
+            fadeOutInPlace();
             f.decrement = f.frames / 10.0;
             f.step = 1;
             break;
@@ -121,12 +121,6 @@ void startFlash(int32_t sheetRow, int32_t blendMode, int32_t frames, int32_t new
     overlays.flash.frames = frames;
     overlays.flash.newBackgroundY = newBackgroundY;
     sceneFlag(SLOT_FLASH_OVERLAY) = 1;
-}
-
-void installOverlays() {
-    installScene(SLOT_ENCOUNTER_WIPE, nullptr, drawEncounterWipe);
-    installScene(SLOT_SCREEN_SHAKE, updateScreenShake, nullptr);
-    installScene(SLOT_FLASH_OVERLAY, updateFlash, drawFlash);
 }
 
 void resetOverlays() {

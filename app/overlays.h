@@ -46,5 +46,4 @@ void drawFlash();
 void startScreenShake(int32_t duration);
 void startFlash(int32_t sheetRow, int32_t blendMode, int32_t frames, int32_t newBackgroundY);
 
-void installOverlays();
 void resetOverlays();

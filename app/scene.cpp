@@ -1,5 +1,7 @@
 #include "app/scene.h"
 
+#include <cstdio>
+
 #include "app/input.h"
 #include "platform/kit.h"
 
@@ -37,7 +39,7 @@ constexpr CodeSlot kCodeSlots[] = {
     {SCENE_FLOOR_CLEAR, SLOT_FLOOR_CLEAR},
 };
 
-constexpr const char* kSlotNames[SLOT_COUNT] = {
+constexpr const char* kSlotNames[] = {
     "SCENE_DESTINATION", "SCENE_FIELD",     "SCENE_MESSAGE",     "SCENE_CAMP",
     "SCENE_ITEMS",       "SCENE_CHARACTER", "SCENE_BATTLE",      "SCENE_BATTLE_RESULT",
     "SCENE_SHOP",        "SCENE_TITLE",     "SCENE_EVENT",       "SCENE_ENDING",
@@ -45,6 +47,8 @@ constexpr const char* kSlotNames[SLOT_COUNT] = {
     "SCENE_VOLUME",      "SCENE_CREATE",    "SCENE_FLOOR_CLEAR", "floorEffect",
     "encounterWipe",     "screenShake",     "flashOverlay",      "textInputOverlay",
 };
+
+static_assert(sizeof(kSlotNames) / sizeof(kSlotNames[0]) == SLOT_COUNT, "one name per scene slot");
 
 // Updates run in this order.
 constexpr SceneSlot kUpdateOrder[] = {
@@ -94,6 +98,10 @@ void installScene(SceneSlot slot, SceneFn update, SceneFn draw) {
     gOps[slot].draw = draw;
 }
 
+SceneOps installedScene(SceneSlot slot) {
+    return gOps[slot];
+}
+
 const SceneSlot* updateOrder(int* count) {
     *count = static_cast<int>(sizeof(kUpdateOrder) / sizeof(kUpdateOrder[0]));
     return kUpdateOrder;
@@ -124,7 +132,16 @@ void enterScene(int32_t code) {
     fade.sceneSwitchReady = 0;
     if (code == SCENE_NONE) return;
     int slot = slotForCode(code);
-    if (slot >= 0) scenes.active[slot] = 1;
+    if (slot < 0) return;
+    if (gOps[slot].update == nullptr || gOps[slot].draw == nullptr) {
+        if (!scenes.missingReported[slot]) {
+            scenes.missingReported[slot] = 1;
+            std::fprintf(stderr, "scene %d (%s) has no update or draw; opening the story select\n",
+                         code, kSlotNames[slot]);
+        }
+        slot = SLOT_STORY_SELECT;
+    }
+    scenes.active[slot] = 1;
 }
 
 void stepFadeOut(int32_t step) {
@@ -162,10 +179,28 @@ int32_t fadeStepFor(int32_t code) {
     }
 }
 
-void leaveScene(SceneSlot self, int32_t next) {
-    scenes.active[self] = 0;
+void switchScene(int32_t next) {
     scenes.nextScene = next;
     fade.fadeOutActive = 1;
+}
+
+void fadeOutInPlace() {
+    fade.fadeOutActive = 1;
+}
+
+void cutToScene(int32_t next) {
+    scenes.nextScene = next;
+    int slot = slotForCode(next);
+    if (slot >= 0) scenes.active[slot] = 1;
+}
+
+void queueSceneAfterWipe(int32_t next) {
+    scenes.nextScene = next;
+}
+
+void leaveScene(SceneSlot self, int32_t next) {
+    scenes.active[self] = 0;
+    switchScene(next);
 }
 
 void dispatchFrame() {
@@ -174,6 +209,8 @@ void dispatchFrame() {
     for (SceneSlot slot : kUpdateOrder) {
         if (scenes.active[slot] && gOps[slot].update) gOps[slot].update();
     }
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        if (scenes.active[slot]) scenes.framesActive[slot] += 1;
     clearPressedFlags();
     for (SceneSlot slot : kDrawOrder) {
         if (scenes.active[slot] && gOps[slot].draw) gOps[slot].draw();

@@ -65,6 +65,10 @@ enum : int32_t { FADE_STEP_NORMAL = 10, FADE_STEP_MENU = 50 };
 struct SceneState {
     int32_t active[SLOT_COUNT] = {};
     int32_t nextScene = 0;
+    // Frames each slot has been active since start-up (counted after the update pass).
+    int64_t framesActive[SLOT_COUNT] = {};
+    // A request for a slot without its update and draw has been reported.
+    int32_t missingReported[SLOT_COUNT] = {};
 };
 
 struct FadeState {
@@ -95,6 +99,8 @@ int slotForCode(int32_t code);
 const char* slotName(int slot);
 
 void dispatchFrame();
+// Activates the scene of `code`. A code with a slot but no update or draw installed
+// is reported once on stderr and opens the story select instead.
 void enterScene(int32_t code);
 void stepFadeOut(int32_t step);
 void stepFadeIn(int32_t step);
@@ -102,7 +108,18 @@ void tickPlayClock();
 // The fade step for the pending scene: the menus fade fast.
 int32_t fadeStepFor(int32_t code);
 
-// Leaving a scene the usual way: clear its flag, name the next one, fade out.
+// Starts a scene switch: names the next scene and starts the fade-out; the switch
+// happens at the end of the frame the fade reaches black.
+void switchScene(int32_t next);
+// A fade-out inside a scene (a picture change): no new scene is named, so its end
+// re-enters the pending scene, which is still active.
+void fadeOutInPlace();
+// Names `next` and activates it at once, without a fade.
+void cutToScene(int32_t next);
+// Names the scene the encounter wipe switches to when its stripes are done (the wipe
+// starts the fade-out itself).
+void queueSceneAfterWipe(int32_t next);
+// Leaving a scene the usual way: clear its flag, then switchScene.
 void leaveScene(SceneSlot self, int32_t next);
 
 void resetScenes();
@@ -114,6 +131,8 @@ struct SceneOps {
     SceneFn draw = nullptr;
 };
 void installScene(SceneSlot slot, SceneFn update, SceneFn draw);
+// What is installed for a slot now.
+SceneOps installedScene(SceneSlot slot);
 // The update and draw orders, as slot lists (for tests and the state dump).
 const SceneSlot* updateOrder(int* count);
 const SceneSlot* drawOrder(int* count);

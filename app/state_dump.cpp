@@ -29,6 +29,7 @@
 #include "menus/shop.h"
 #include "platform/common_text.h"
 #include "platform/kit.h"
+#include "story/commands.h"
 #include "story/destinations.h"
 #include "story/interpreter.h"
 #include "story/message_window.h"
@@ -42,6 +43,10 @@ Json dumpScenes() {
     Json j;
     for (int slot = 0; slot < SLOT_COUNT; ++slot) j[slotName(slot)] = scenes.active[slot];
     j["nextScene"] = scenes.nextScene;
+    Json visited = Json::object();
+    for (int slot = 0; slot < SLOT_COUNT; ++slot)
+        visited[slotName(slot)] = scenes.framesActive[slot];
+    j["visited"] = visited;
     return j;
 }
 
@@ -129,6 +134,8 @@ Json dumpInventory() {
 }
 
 Json dumpEvent() {
+    Json run = Json::object();
+    for (const CommandInfo& c : kCommands) run[c.mnemonic] = commandsRun(c.code);
     return Json{{"touchedEvent", events.touchedEvent},
                 {"scriptPc", events.scriptPc},
                 {"steppedEvent", events.steppedEvent},
@@ -136,7 +143,8 @@ Json dumpEvent() {
                 {"pendingStoryTable", storyLink.pendingStoryTable},
                 {"pendingStoryRecord", storyLink.pendingStoryRecord},
                 {"runnerStep", events.runnerStep},
-                {"runnerBackgroundY", events.runnerBackgroundY}};
+                {"runnerBackgroundY", events.runnerBackgroundY},
+                {"commandsRun", run}};
 }
 
 Json dumpMessage() {

@@ -21,7 +21,6 @@ constexpr SheetRect kChoices = {0, 368, 48, 416};
 
 void chooseCurrent() {
     playSe(SE_TITLE_CONFIRM);
-    fade.fadeOutActive = 1;
     sceneFlag(SLOT_TITLE) = 0;
     title.step = TITLE_ENTER;
     stopMusic();
@@ -30,10 +29,10 @@ void chooseCurrent() {
             startNewGame();
             break;
         case TITLE_LOAD:
-            scenes.nextScene = SCENE_LOAD;
+            switchScene(SCENE_LOAD);
             break;
         default:
-            scenes.nextScene = SCENE_VOLUME;
+            switchScene(SCENE_VOLUME);
             break;
     }
 }
@@ -44,7 +43,7 @@ void startNewGame() {
     storyLink.routeMain = 1;
     storyLink.pendingStoryTable = 0;
     storyLink.pendingStoryRecord = 0;
-    scenes.nextScene = SCENE_EVENT;
+    switchScene(SCENE_EVENT);
 }
 
 void updateTitle() {
@@ -95,10 +94,6 @@ void drawTitle() {
         drawSheetRect(140, 140 + 16 * c, sheets.moji,
                       SheetRect{48, 368 + 16 * c, 96, 384 + 16 * c});
     }
-}
-
-void installTitleScene() {
-    installScene(SLOT_TITLE, updateTitle, drawTitle);
 }
 
 void resetTitle() {

@@ -18,5 +18,4 @@ void drawTitle();
 // The opening story (event 0, 0) in the event runner, returning to the story select.
 void startNewGame();
 
-void installTitleScene();
 void resetTitle();

@@ -64,10 +64,9 @@ void leave() {
     stopMusic();
     playSe(SE_CANCEL);
     sceneFlag(SLOT_VOLUME) = 0;
-    fade.fadeOutActive = 1;
     volumeScreen.step = VOLUME_ENTER;
     writeSettings();
-    scenes.nextScene = volumeScreen.returnToCamp ? SCENE_CAMP : SCENE_TITLE;
+    switchScene(volumeScreen.returnToCamp ? SCENE_CAMP : SCENE_TITLE);
 }
 
 void runEditor(int editor) {
@@ -144,10 +143,6 @@ void drawVolume() {
                            255);
         }
     }
-}
-
-void installVolumeScene() {
-    installScene(SLOT_VOLUME, updateVolume, drawVolume);
 }
 
 void resetVolumeScreen() {

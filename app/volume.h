@@ -18,5 +18,4 @@ extern VolumeScreenState volumeScreen;
 
 void updateVolume();
 void drawVolume();
-void installVolumeScene();
 void resetVolumeScreen();

@@ -7,7 +7,6 @@
 void battleUpdate();
 void battleDraw();
 void setupBattle();
-void installBattleScene();
 
 // Phase handlers (one per phase that other files run).
 void chooseEnemyTarget();

@@ -148,6 +148,9 @@ struct DamageNumber {
     double bounce = 0.0;
 };
 
+// The command menu's sub-states: the icons slide in, then the cursor moves.
+enum : int32_t { MENU_OPENING = 0, MENU_SLIDING = 1, MENU_READY = 2 };
+
 struct BattleState {
     UnitRecord battleUnits[BATTLE_SLOTS] = {};
     SlotState slotStates[BATTLE_SLOTS] = {};
@@ -179,7 +182,7 @@ struct BattleState {
     int32_t battleMusic = -1;
     int32_t encounterTier = 0;
     int32_t darkMatter[ELEMENT_COUNT] = {};
-    int32_t menuState = 0, menuTimer = 0;
+    int32_t menuState = 0, menuTimer = 0;  // MENU_OPENING, MENU_SLIDING, MENU_READY
     int32_t commandCursorCol = 1, commandCursorRow = 1, command = COMMAND_ATTACK;
     int32_t returnPhase = PHASE_CLOCK;
     CommandRecord commands[COMMAND_ROWS] = {};
@@ -202,6 +205,7 @@ struct BattleState {
     int32_t itemMenuOpen = 0;  // the item menu runs over the battle
     DamageNumber number;
     char notice[BATTLE_NOTICE_BYTES + 1] = {};
+    int32_t unknownPhaseReported = 0;  // a phase without a handler was said on stderr
 };
 extern BattleState battle;
 

@@ -121,7 +121,7 @@ void drawCommandMenu() {
     int a = battle.actorSlot;
     if (battle.battlePhase != PHASE_COMMAND || a < 0) return;
     const SlotState& st = battle.slotStates[a];
-    int slide = battle.menuState == 2 ? 0 : 64 - 8 * battle.menuTimer;
+    int slide = battle.menuState == MENU_READY ? 0 : 64 - 8 * battle.menuTimer;
     if (slide < 0) slide = 0;
     int cx = st.x + 8, cy = st.y - 8;
     for (int c = 1; c <= 9; ++c) {
@@ -134,10 +134,10 @@ void drawCommandMenu() {
         else
             drawSheetRectBlend(x, y, sheets.window,
                                SheetRect{16 * cell, 1680, 16 * cell + 16, 1696}, 1, 80);
-        if (battle.menuState == 2 && c == battle.command)
+        if (battle.menuState == MENU_READY && c == battle.command)
             kit::drawBox(x - 1, y - 1, x + 17, y + 17, kit::color(0, 255, 255), false);
     }
-    if (battle.menuState != 2) return;
+    if (battle.menuState != MENU_READY) return;
     char line[120];
     std::snprintf(line, sizeof line, "%s：%s", battle.commands[battle.command].name,
                   battle.commands[battle.command].description);

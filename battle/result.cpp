@@ -79,7 +79,6 @@ void returnAfterDefeat() {
     field.stepDx = field.stepDy = 0;
     field.stepCount = 0;
     field.fieldState = 0;
-    scenes.nextScene = SCENE_FIELD;
 }
 
 }  // namespace
@@ -176,8 +175,7 @@ void updateLeave() {
     if ((result.eventBattle || fixedParty) && result.warpRequest) {
         stopMusic();
         battle.spoilsExp = battle.spoilsGold = battle.spoilsSkillPoints = 0;
-        scenes.nextScene = SCENE_EVENT;
-        fade.fadeOutActive = 1;
+        switchScene(SCENE_EVENT);
     } else {
         result.resultState = RESULT_START;
         sceneFlag(SLOT_BATTLE_RESULT) = 1;
@@ -251,7 +249,7 @@ void updateWiped() {
     }
     returnAfterDefeat();
     fade.screenBrightness = 255;
-    fade.fadeOutActive = 1;
+    switchScene(SCENE_FIELD);
     clearBattleRequest();
 }
 
@@ -374,16 +372,12 @@ void resultReward() {
 void resultLeave() {
     result.resultTimer += 1;
     if (result.resultTimer < RESULT_WAIT_FRAMES && !pressConfirm) return;
-    if (result.warpRequest) {
+    if (result.warpRequest)
         stopMusic();
-        scenes.nextScene = SCENE_EVENT;
-    } else {
+    else
         restartFieldMusic();
-        scenes.nextScene = SCENE_FIELD;
-    }
     battle.spoilsExp = battle.spoilsGold = battle.spoilsSkillPoints = 0;
-    sceneFlag(SLOT_BATTLE_RESULT) = 0;
-    fade.fadeOutActive = 1;
+    leaveScene(SLOT_BATTLE_RESULT, result.warpRequest ? SCENE_EVENT : SCENE_FIELD);
     result.resultState = RESULT_START;
     result.letterShown = 0;
 }
@@ -452,9 +446,6 @@ void drawBattleResult() {
     }
 }
 
-void installBattleResultScene() {
-    installScene(SLOT_BATTLE_RESULT, updateBattleResult, drawBattleResult);
-}
 
 void resetBattleResult() {
     result = ResultState{};

@@ -47,5 +47,4 @@ void levelUpViewClosed();
 
 void updateBattleResult();
 void drawBattleResult();
-void installBattleResultScene();
 void resetBattleResult();

@@ -138,7 +138,7 @@ void requestRandomBattle() {
     sceneFlag(SLOT_FIELD) = 0;
     sceneFlag(SLOT_ENCOUNTER_WIPE) = 1;
     field.fieldState = FIELD_FADE_IN;
-    scenes.nextScene = SCENE_BATTLE;
+    queueSceneAfterWipe(SCENE_BATTLE);
 }
 
 void confirmInFront() {
@@ -165,8 +165,7 @@ void openCamp() {
     field.campFromField = 1;
     storyLink.fromDestination = 0;
     sceneFlag(SLOT_FIELD) = 0;
-    scenes.nextScene = SCENE_CAMP;
-    fade.fadeOutActive = 1;
+    switchScene(SCENE_CAMP);
     field.fieldState = FIELD_FADE_IN;
 }
 
@@ -534,10 +533,6 @@ void drawField() {
     int column = field.walkFrame + field.facing;
     drawSheetRect(160, 110, sheets.minichr,
                   SheetRect{column * 16, LEADER_SPRITE_Y, column * 16 + 16, LEADER_SPRITE_Y + 16});
-}
-
-void installFieldScene() {
-    installScene(SLOT_FIELD, updateField, drawField);
 }
 
 void resetField() {

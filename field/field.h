@@ -47,7 +47,6 @@ extern FieldState field;
 
 void updateField();
 void drawField();
-void installFieldScene();
 
 // Builds the working set of `maps.currentMap`: live slots, occupancy, map-entry
 // scripts, music, the dash switch.

@@ -325,8 +325,7 @@ void updateFloorBanner() {
         case 2:
             s.bannerTimer += 1;
             if (s.bannerTimer > FLOOR_BANNER_FRAMES || pressConfirm) {
-                fade.fadeOutActive = 1;
-                scenes.nextScene = SCENE_NONE;  // the fade-out enters no scene
+                switchScene(SCENE_NONE);  // the fade-out enters no scene
                 s.bannerStep = 3;
             }
             break;
@@ -356,8 +355,7 @@ void finishFloorClear() {
     sceneFlag(SLOT_FLOOR_CLEAR) = 0;
     stopMusic();
     storyLink.routeMain = 1;
-    fade.fadeOutActive = 1;
-    scenes.nextScene = SCENE_EVENT;
+    switchScene(SCENE_EVENT);
     storyLink.pendingStoryTable = last ? 5 : 1;
     storyLink.pendingStoryRecord = last ? 14 : 5;
     s.clearStep = CLEAR_ENTER;
@@ -436,10 +434,6 @@ void drawFloorClear() {
     drawSheetRect(0, 0, sheets.zengamen, SheetRect{0, 1680, 320, 1920});
     if (s.clearStep >= CLEAR_SLIDE_IN && s.clearStep <= CLEAR_SLIDE_OUT)
         drawSheetRect(s.bannerX, 100, sheets.moji, SheetRect{0, 608, 320, 672});
-}
-
-void installFloorClearScene() {
-    installScene(SLOT_FLOOR_CLEAR, updateFloorClear, drawFloorClear);
 }
 
 void resetFloors() {

@@ -98,6 +98,5 @@ void drawFloorBanner();
 
 void updateFloorClear();
 void drawFloorClear();
-void installFloorClearScene();
 
 void resetFloors();

@@ -131,8 +131,7 @@ void updateFloorEffect() {
         case TRAP_PIT:
             field.fieldState = FIELD_ENTER;
             sceneFlag(SLOT_FIELD) = 0;
-            fade.fadeOutActive = 1;
-            scenes.nextScene = trapWord(3);
+            switchScene(trapWord(3));
             maps.currentMap = trapWord(4);
             field.camTileX = trapWord(5);
             field.camTileY = trapWord(6);
@@ -159,10 +158,6 @@ void drawFloorEffect() {
     int x = EFFECT_CELL_W * e.anim.frame;
     drawSheetRect(128, 96, sheets.wanaanime,
                   SheetRect{x, e.sheetRow, x + EFFECT_CELL_W, e.sheetRow + EFFECT_CELL_H});
-}
-
-void installFloorEffectScene() {
-    installScene(SLOT_FLOOR_EFFECT, updateFloorEffect, drawFloorEffect);
 }
 
 void resetFloorEffect() {

@@ -52,5 +52,4 @@ void endFloorEffect();
 
 void updateFloorEffect();
 void drawFloorEffect();
-void installFloorEffectScene();
 void resetFloorEffect();

@@ -67,9 +67,7 @@ void enterCamp() {
 }
 
 void goTo(int32_t scene) {
-    sceneFlag(SLOT_CAMP) = 0;
-    scenes.nextScene = scene;
-    fade.fadeOutActive = 1;
+    leaveScene(SLOT_CAMP, scene);
 }
 
 void confirm() {
@@ -214,10 +212,6 @@ void drawCamp() {
         drawSheetRect(2, 9 + 12 * camp.campCursor, sheets.window,
                       SheetRect{80 * f, kCursorY, 80 * f + 10, kCursorY + 10});
     }
-}
-
-void installCampScene() {
-    installScene(SLOT_CAMP, updateCamp, drawCamp);
 }
 
 void resetCamp() {

@@ -39,5 +39,4 @@ int32_t gaugeLength(int32_t maximum, int32_t current, int32_t width);
 
 void updateCamp();
 void drawCamp();
-void installCampScene();
 void resetCamp();

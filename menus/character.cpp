@@ -394,10 +394,6 @@ void drawCharacter() {
     }
 }
 
-void installCharacterScene() {
-    installScene(SLOT_CHARACTER, updateCharacter, drawCharacter);
-}
-
 void resetCharacter() {
     character = CharacterState{};
 }

@@ -103,5 +103,4 @@ int32_t availableTechnique(const UnitRecord& r, int32_t k);
 
 void updateCharacter();
 void drawCharacter();
-void installCharacterScene();
 void resetCharacter();

@@ -132,8 +132,7 @@ void choose(const UnitRecord& r) {
         playSe(SE_CANCEL);
         c.devSubstate = DEV_ENTER;
         c.charState = CHAR_DEVELOP_LEAVE;
-        scenes.nextScene = SCENE_CHARACTER;
-        fade.fadeOutActive = 1;
+        switchScene(SCENE_CHARACTER);
     }
 }
 

@@ -74,8 +74,7 @@ void chooseRow() {
         if (c.equipRow == 0) {
             c.charState = CHAR_DEVELOP;
             c.devSubstate = DEV_ENTER;
-            scenes.nextScene = SCENE_CHARACTER;
-            fade.fadeOutActive = 1;
+            switchScene(SCENE_CHARACTER);
             return;
         }
         // The remove row is always there; only a stale item position falls back to it.

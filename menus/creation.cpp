@@ -629,10 +629,6 @@ void drawCreation() {
     }
 }
 
-void installCreationScene() {
-    installScene(SLOT_CREATE, updateCreation, drawCreation);
-}
-
 void resetCreation() {
     creation = CreationState{};
     creation.createTemplate = unitTemplates[CREATE_TEMPLATE];

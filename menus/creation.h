@@ -68,5 +68,4 @@ void rollCreatePools();
 
 void updateCreation();
 void drawCreation();
-void installCreationScene();
 void resetCreation();

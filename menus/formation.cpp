@@ -82,9 +82,7 @@ void updateFormation() {
                 formation.formState = FORM_SECOND;
             } else if (pressCancel) {
                 playSe(SE_CANCEL);
-                sceneFlag(SLOT_FORMATION) = 0;
-                scenes.nextScene = SCENE_CAMP;
-                fade.fadeOutActive = 1;
+                leaveScene(SLOT_FORMATION, SCENE_CAMP);
                 formation.formState = FORM_ENTER;
             }
             return;
@@ -128,10 +126,6 @@ void drawFormation() {
     stepFrameAnim(pulseAnim);
     if (state == FORM_FIRST || state == FORM_SECOND) drawCursor(formation.formCursorA);
     if (state == FORM_SECOND) drawCursor(formation.formCursorB);
-}
-
-void installFormationScene() {
-    installScene(SLOT_FORMATION, updateFormation, drawFormation);
 }
 
 void resetFormation() {

@@ -20,5 +20,4 @@ extern FormationState formation;
 
 void updateFormation();
 void drawFormation();
-void installFormationScene();
 void resetFormation();

@@ -121,8 +121,7 @@ void leaveMenu() {
     } else if (itemMenu.itemForSale) {
         returnItemMenuToShop(false);
     } else {
-        scenes.nextScene = SCENE_CAMP;
-        fade.fadeOutActive = 1;
+        switchScene(SCENE_CAMP);
     }
 }
 
@@ -470,9 +469,6 @@ void drawItemMenu() {
     if (state == ITEM_MENU_REFUSAL) drawRefusal();
 }
 
-void installItemMenuScene() {
-    installScene(SLOT_ITEMS, updateItemMenu, drawItemMenu);
-}
 
 void resetItemMenu() {
     itemMenu = ItemMenuState{};

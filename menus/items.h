@@ -56,5 +56,4 @@ void returnItemUseToBattle(bool itemUsed);
 
 void updateItemMenu();
 void drawItemMenu();
-void installItemMenuScene();
 void resetItemMenu();

@@ -174,10 +174,9 @@ void sell() {
 
 void leaveShop() {
     clearLineSlots();
-    fade.fadeOutActive = 1;
     shop.shopState = SHOP_ENTER;
     sceneFlag(SLOT_SHOP) = 0;
-    returnFromStory();
+    returnFromStory();  // starts the switch
 }
 
 void drawBuyList(int32_t f) {
@@ -294,10 +293,6 @@ void drawShop() {
     std::snprintf(gold, sizeof gold, "Gold%10d", party.gold);
     drawShadowText(fonts.fontSmall, 224, 4, gold, 255, 255, 255);
     if (shop.shopState == SHOP_REFUSAL) drawRefusal();
-}
-
-void installShopScene() {
-    installScene(SLOT_SHOP, updateShop, drawShop);
 }
 
 void resetShop() {

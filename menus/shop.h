@@ -79,5 +79,4 @@ void returnToShopFromItems(bool sold);
 
 void updateShop();
 void drawShop();
-void installShopScene();
 void resetShop();

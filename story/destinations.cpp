@@ -60,12 +60,6 @@ void startWorldMusic() {
 // The lists name no music of their own: nothing starts.
 void startListMusic() {}
 
-void leave(SceneSlot self, int32_t next) {
-    sceneFlag(self) = 0;
-    scenes.nextScene = next;
-    fade.fadeOutActive = 1;
-}
-
 void drawWorldPicture() {
     drawSheetRect(0, 0, sheets.flmap, kWorldPicture);
     if (fogMarkerActive()) drawSheetRect(0, 0, sheets.flmap, kFogPicture);
@@ -93,21 +87,20 @@ void chooseStoryRow(const DestinationRecord& row, int32_t state) {
             return;
         }
         story.currentShop = row.shopNumber;
-        scenes.nextScene = SCENE_SHOP;
+        switchScene(SCENE_SHOP);
     } else if (state == STORY_MAIN_LIST && row.scene == SCENE_FIELD) {
-        scenes.nextScene = SCENE_FIELD;
+        switchScene(SCENE_FIELD);
         maps.currentMap = row.map;
         field.camTileX = row.camTileX;
         field.camTileY = row.camTileY;
     } else {
         storyLink.pendingStoryTable = row.storyChapter;
         storyLink.pendingStoryRecord = row.storyRecord;
-        scenes.nextScene = SCENE_EVENT;
+        switchScene(SCENE_EVENT);
     }
     story.storySelectState = STORY_ENTER;
     step = 0;
     sceneFlag(SLOT_STORY_SELECT) = 0;
-    fade.fadeOutActive = 1;
     if (state == STORY_MAIN_LIST)
         storyLink.routeMain = 1;
     else
@@ -120,18 +113,17 @@ void cancelStoryList(int32_t state) {
     playSe(SE_CANCEL);
     step = 0;
     sceneFlag(SLOT_STORY_SELECT) = 0;
-    fade.fadeOutActive = 1;
     if (state == STORY_MAIN_LIST && storyLink.routeMain == 1) {
         // After a main-story episode the list leads to the camp and is shown again
         // when the camp returns here.
         storyLink.fromStorySelect = 1;
-        scenes.nextScene = SCENE_CAMP;
+        switchScene(SCENE_CAMP);
         return;
     }
     if (state == STORY_SCENARIO_LIST) storyLink.routeScenario = 0;
     story.storySelectState = STORY_ENTER;
     story.cursor = 0;
-    scenes.nextScene = SCENE_STORY_SELECT;
+    switchScene(SCENE_STORY_SELECT);
 }
 
 void updateList(int32_t state) {
@@ -196,18 +188,18 @@ void updateTopMenu() {
             playSe(SE_CONFIRM);
             story.storyList.count = buildDestinationList(story.storyList, story.cursor + 1);
             story.storySelectState = STORY_FADING_TO_LIST;
-            fade.fadeOutActive = 1;
+            fadeOutInPlace();
             return;
         case 3:
             playSe(SE_CONFIRM);
             story.storySelectState = STORY_ENTER;
-            leave(SLOT_STORY_SELECT, SCENE_SAVE);
+            leaveScene(SLOT_STORY_SELECT, SCENE_SAVE);
             storyLink.fromStorySelect = 1;
             return;
         case 4:
             playSe(SE_CONFIRM);
             story.storySelectState = STORY_ENTER;
-            leave(SLOT_STORY_SELECT, SCENE_CREATE);
+            leaveScene(SLOT_STORY_SELECT, SCENE_CREATE);
             return;
         default:
             return;
@@ -275,7 +267,6 @@ void updateDestinationSelect() {
         const DestinationRecord& r = story.destinationList.rows[story.destinationCursor];
         storyLink.pendingStoryTable = r.storyChapter;
         storyLink.pendingStoryRecord = r.storyRecord;
-        scenes.nextScene = r.scene;
         if (r.scene == SCENE_SHOP) story.currentShop = r.shopNumber;
         playSe(r.scene == SCENE_STORY_SELECT ? SE_CONFIRM : SE_GO);
         maps.currentMap = r.map;
@@ -283,11 +274,10 @@ void updateDestinationSelect() {
         field.camTileY = r.camTileY;
         story.destinationStep = 0;
         stopMusic();
-        sceneFlag(SLOT_DESTINATION) = 0;
-        fade.fadeOutActive = 1;
+        leaveScene(SLOT_DESTINATION, r.scene);
     } else if (pressCancel) {
         playSe(SE_CAMP);
-        leave(SLOT_DESTINATION, SCENE_CAMP);
+        leaveScene(SLOT_DESTINATION, SCENE_CAMP);
         storyLink.fromDestination = 1;
         field.campFromField = 0;
         story.destinationStep = 0;
@@ -362,11 +352,6 @@ void drawStorySelect() {
         default:
             break;
     }
-}
-
-void installDestinationScenes() {
-    installScene(SLOT_DESTINATION, updateDestinationSelect, drawDestinationSelect);
-    installScene(SLOT_STORY_SELECT, updateStorySelect, drawStorySelect);
 }
 
 void resetStorySelect() {

@@ -78,5 +78,4 @@ void updateDestinationSelect();
 void drawDestinationSelect();
 void updateStorySelect();
 void drawStorySelect();
-void installDestinationScenes();
 void resetStorySelect();

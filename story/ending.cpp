@@ -90,7 +90,7 @@ void endPicture() {
         ending.endingState = ENDING_LOGO;  // the last picture stays
         return;
     }
-    fade.fadeOutActive = 1;
+    fadeOutInPlace();
     ending.endingState = ENDING_CHANGING;
 }
 
@@ -248,10 +248,6 @@ void drawEnding() {
         }
     }
     drawSheetRect(0, ending.logoYInt, sheets.moji, kLogo);
-}
-
-void installEndingScene() {
-    installScene(SLOT_ENDING, updateEnding, drawEnding);
 }
 
 void resetEnding() {

@@ -79,5 +79,4 @@ int32_t creditsHeightOf(const CreditLine* lines, int count);
 
 void updateEnding();
 void drawEnding();
-void installEndingScene();
 void resetEnding();

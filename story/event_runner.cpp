@@ -76,8 +76,7 @@ void drawChoiceOverlay() {
 void returnFromStory() {
     if (progressLink.returnPointValid == 1) {
         progressLink.returnPointValid = 0;
-        fade.fadeOutActive = 1;
-        scenes.nextScene = SCENE_FIELD;
+        switchScene(SCENE_FIELD);
         maps.currentMap = progressLink.returnMap;
         field.camTileX = progressLink.returnCamTileX;
         field.camTileY = progressLink.returnCamTileY;
@@ -86,20 +85,15 @@ void returnFromStory() {
         return;
     }
     if (storyLink.routeMain) {
-        scenes.nextScene = SCENE_STORY_SELECT;
         storyLink.storySelectMode = 1;
+        switchScene(SCENE_STORY_SELECT);
     } else if (storyLink.routeScenario) {
-        scenes.nextScene = SCENE_STORY_SELECT;
         storyLink.storySelectMode = 2;
+        switchScene(SCENE_STORY_SELECT);
     } else if (storyLink.routeWorld) {
-        scenes.nextScene = SCENE_DESTINATION;
+        switchScene(SCENE_DESTINATION);
     } else {
-        scenes.nextScene = SCENE_STORY_SELECT;
         storyLink.storySelectMode = 10;
+        switchScene(SCENE_STORY_SELECT);
     }
-}
-
-void installEventRunnerScene() {
-    installScene(SLOT_EVENT, updateEventRunner, drawEventRunner);
-    installScene(SLOT_TEXT_INPUT_OVERLAY, nullptr, drawChoiceOverlay);
 }

@@ -63,7 +63,8 @@ void runSteppedEvent();
 // Copies story event (chapter, number) into live slot 0; the neutral record for a
 // pair outside the table.
 void loadStoryEvent(int32_t chapter, int32_t number);
-// Where the game goes when a story or stepped event leaves without naming a scene.
+// Where the game goes when a story or stepped event leaves without naming a scene:
+// starts the switch to it.
 void returnFromStory();
 
 // The event runner's background picture (a vertical offset in the full-screen sheet);
@@ -81,10 +82,13 @@ EventRecord& currentEvent();
 // stderr says why.
 void abandonEvent(int mode, const char* why);
 
-void installEventRunnerScene();
 void updateEventRunner();
 void drawEventRunner();
 // The choice-jump list and the roulette line (the text-input overlay's draw).
 void drawChoiceOverlay();
+
+// How many times the command `code` ran since start-up (a waiting command once per
+// call; a leading sound counts as a sound).
+int64_t commandsRun(int32_t code);
 
 void resetEvents();

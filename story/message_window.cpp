@@ -424,6 +424,5 @@ void drawMessageWindow() {
     }
 }
 
-void installMessageScene() { installScene(SLOT_MESSAGE, updateMessageWindow, drawMessageWindow); }
 
 void resetMessageWindow() { messageWindow = MessageWindow{}; }

@@ -74,5 +74,4 @@ void assignPortrait(int32_t x, int32_t y);
 
 void updateMessageWindow();
 void drawMessageWindow();
-void installMessageScene();
 void resetMessageWindow();

@@ -1,4 +1,5 @@
 #include <cstdlib>
+#include <string>
 
 #include "app/scene.h"
 #include "battle/battle.h"
@@ -171,6 +172,28 @@ TEST_F(BattleRules, AllZeroAffinitiesAccumulateFire) {
     battle.battleUnits[0].affinity[ELEM_WATER] = 60;
     accumulate(0);
     EXPECT_EQ(battle.darkMatter[ELEM_WATER], 1);
+}
+
+}  // namespace
+
+namespace {
+
+TEST_F(BattleRules, APhaseWithoutAHandlerIsSaidOnceShownAndTheClockGoesOn) {
+    unit(0);
+    unit(4);
+    for (int round = 0; round < 2; ++round) {
+        battle.battlePhase = PHASE_TRAIT;  // the trait command's phase has no handler
+        testing::internal::CaptureStderr();
+        battleUpdate();
+        std::string err = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(err.find("battle phase 30000") != std::string::npos, round == 0) << err;
+        // Not silently the clock: a notice shows, and the clock follows it.
+        EXPECT_EQ(battle.battlePhase, PHASE_NOTICE);
+        EXPECT_NE(battle.notice[0], '\0');
+        EXPECT_EQ(battle.returnPhase, PHASE_CLOCK);
+    }
+    for (int i = 0; i < 1000 && battle.battlePhase == PHASE_NOTICE; ++i) battleUpdate();
+    EXPECT_EQ(battle.battlePhase, PHASE_CLOCK);
 }
 
 }  // namespace

@@ -18,7 +18,6 @@ class CampTest : public GameTest {
    protected:
     void SetUp() override {
         GameTest::SetUp();
-        installCampScene();
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
         for (int n = 0; n < MIDI_SLOTS; ++n) sounds.midiMusic[n] = 2000 + n;
         setupStartingRoster();

@@ -21,7 +21,6 @@ class CharacterTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         resetCharacter();
-        installCharacterScene();
         installScene(SLOT_MESSAGE, nullptr, nullptr);  // answers are given by the test
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
         setupStartingRoster();

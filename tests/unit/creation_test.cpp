@@ -20,7 +20,6 @@ class CreationTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         resetCreation();
-        installCreationScene();
         installScene(SLOT_MESSAGE, nullptr, nullptr);  // questions are answered by hand
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
         for (UnitRecord& r : party.roster) r = UnitRecord{};

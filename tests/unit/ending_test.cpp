@@ -16,7 +16,6 @@ class EndingTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         resetEnding();
-        installEndingScene();
         for (UnitRecord& r : party.roster) r = UnitRecord{};
     }
     // A member whose attack list (kind 1) runs `ticks` frames and whose idle list loops.

@@ -44,8 +44,6 @@ protected:
         h.f[HDR_ENCOUNTERS] = 130;
         maps.currentMap = kMap;
         placeLeader(4, 4);
-        installFieldScene();
-        installOverlays();
         sceneFlag(SLOT_FIELD) = 1;
     }
     void TearDown() override { std::memcpy(walkable, savedWalkable, sizeof(savedWalkable)); }
@@ -183,7 +181,6 @@ TEST_F(FieldTest, AStepOntoATrapRunsItFromItsFirstWordWhateverWasLeftBefore) {
     pit.passable = 1;
     const int32_t words[] = {-20, 1, 7, 1, kMap, -7, -6, 0, 0, 0, 0};
     for (int i = 0; i < 11; ++i) pit.script[i] = words[i];
-    installFloorEffectScene();
     enter();
     events.scriptPc = 3;  // what a map-entry message leaves behind when it closes
     walk(kit::KEY_RIGHT);

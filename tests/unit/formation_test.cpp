@@ -15,7 +15,6 @@ class FormationTest : public GameTest {
    protected:
     void SetUp() override {
         GameTest::SetUp();
-        installFormationScene();
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
     }
     // `count` members with ids 1, 2, ... in rows 0, 1, ...

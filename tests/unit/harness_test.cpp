@@ -115,7 +115,7 @@ TEST_F(HarnessTest, StateDumpNamesEverySceneFlagAndTheFade) {
     EXPECT_EQ(j["scenes"]["nextScene"], 16);
     EXPECT_EQ(j["fade"]["fadeOutActive"], 1);
     EXPECT_EQ(j["fade"]["screenBrightness"], 120);
-    EXPECT_EQ(j["scenes"].size(), static_cast<size_t>(SLOT_COUNT + 1));
+    EXPECT_EQ(j["scenes"].size(), static_cast<size_t>(SLOT_COUNT + 2));  // with "visited"
     EXPECT_TRUE(j["input"].contains("dirRepeat"));
     EXPECT_TRUE(j["playClock"].contains("playHours"));
     EXPECT_TRUE(j["startup"].contains("loadStage"));

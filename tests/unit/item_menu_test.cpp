@@ -30,7 +30,9 @@ class ItemMenuTest : public GameTest {
     void SetUp() override {
         GameTest::SetUp();
         resetItemMenu();
-        installItemMenuScene();
+        // The battle the menu hands back to runs in other tests: here only the menu's
+        // own sounds are heard.
+        installScene(SLOT_BATTLE, nullptr, nullptr);
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
         for (int i = 0; i < ROSTER_SIZE; ++i) party.roster[i] = UnitRecord{};
         member(0, 100, 100, 20, 20);

@@ -132,6 +132,7 @@ TEST_F(SaveScreensTest, LeavingTheSaveScreenGoesBackToItsOpener) {
         scenes.nextScene = -7;
         fade.fadeOutActive = 0;
         sceneFlag(SLOT_FIELD) = 0;
+        sceneFlag(SLOT_STORY_SELECT) = 0;  // the previous case's return
         storyLink.fromStorySelect = c.fromStorySelect;
         field.campFromField = c.fromField;
         progressLink.returnPointValid = 1;

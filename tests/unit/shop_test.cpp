@@ -30,9 +30,6 @@ class ShopTest : public GameTest {
         GameTest::SetUp();
         resetShop();
         resetItemMenu();
-        installShopScene();
-        installItemMenuScene();
-        installMessageScene();
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
         for (int n = 0; n < MP3_SLOTS; ++n) sounds.mp3Music[n] = kMp3Base + n;
         for (int n = 0; n < MIDI_SLOTS; ++n) sounds.midiMusic[n] = kMidiBase + n;

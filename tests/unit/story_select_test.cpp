@@ -17,7 +17,6 @@ class StorySelectTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        installDestinationScenes();
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
         for (int n = 0; n < MIDI_SLOTS; ++n) sounds.midiMusic[n] = 2000 + n;
         maps.persistentObjects[19][1].active = 1;  // the mist still lies
@@ -187,6 +186,7 @@ TEST_F(StorySelectTest, WorldMapMusicAndChoices) {
     // Back from the camp: the music keeps playing.
     settle();
     sceneFlag(SLOT_SHOP) = 0;
+    sceneFlag(SLOT_MESSAGE) = 0;  // the shop's greeting
     storyLink.fromDestination = 1;
     sceneFlag(SLOT_DESTINATION) = 1;
     kitrec::log().sounds.clear();

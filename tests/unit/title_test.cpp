@@ -15,7 +15,6 @@ class TitleTest : public GameTest {
 protected:
     void SetUp() override {
         GameTest::SetUp();
-        installTitleScene();
         sceneFlag(SLOT_TITLE) = 1;
         sheets.zengamen = kit::makeImage(320, 11520);
         sheets.moji = kit::makeImage(320, 672);

@@ -23,7 +23,6 @@ protected:
         fs::create_directories(dir);
         setDataDir(dir.string());
         buildSettingsPath();
-        installVolumeScene();
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
         sounds.mp3Music[0] = 500;
         sounds.midiMusic[48] = 600;  // the MIDI sample slot
