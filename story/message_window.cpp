@@ -1,6 +1,7 @@
 // The message window: types a script's text records two bytes a frame, three lines a
 // page, and runs the answers of the question commands.
 #include "story/message_window.h"
+#include "story/text_metrics.h"
 
 #include <cstdio>
 #include <cstring>
@@ -378,7 +379,7 @@ void drawMessageWindow() {
     if (r.kind == TEXT_KIND_NARRATION && !choosing) {
         for (int i = 0; i < PAGE_LINES; ++i) {
             int len = static_cast<int>(std::strlen(m.shown[i]));
-            drawPageLine(((44 - len) / 2) * 6, 100 + 16 * i, m.shown[i]);
+            drawPageLine(((NARRATION_LINE_BYTES - len) / 2) * 6, 100 + 16 * i, m.shown[i]);
         }
     } else {
         drawSheetRectBlend(0, 176, sheets.window, kPanelBacking, 1, 128);
@@ -402,7 +403,7 @@ void drawMessageWindow() {
             } else {
                 copyFitting(text, sizeof(text), m.shown[i]);
             }
-            drawPageLine(8, 184 + 18 * i, text);
+            drawPageLine(MESSAGE_LINE_X, 184 + 18 * i, text);
         }
         for (int s = 0; s < 2; ++s) {
             const PortraitSlot& p = m.portraits[s];

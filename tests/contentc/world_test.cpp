@@ -227,6 +227,18 @@ TEST_F(WorldTest, BrokenMapsAndScriptsAreReportedWithFileAndLine) {
         {"unknown item", "maps/zz.toml", mapWith("give 不思議な石\n"), 16, "no item is called \"不思議な石\""},
         {"line wider than 48 bytes", "maps/zz.toml", mapWith("message\n  [ナレーション]\n  " + wide + "\n"), 18,
          "the line is 52 bytes in cp932, at most 48"},
+        // Widths in pixels of the font and box a line is drawn in: 22 full-width
+        // characters of the 14-pixel font fill the message window and a narration line;
+        // a choice list takes 29 bytes of the 10-pixel font; "(...)" notes are hidden.
+        {"dialogue one half-width character too wide", "maps/zz.toml",
+         mapWith("message\n  [アコース]\n  " + repeat("あ", 22) + "a\n"), 18,
+         "the line is 315 pixels wide in the 14-pixel font, the message window shows 308"},
+        {"narration wider than its centring", "maps/zz.toml",
+         mapWith("message\n  [ナレーション]\n  " + repeat("あ", 22) + "(n)a\n"), 18,
+         "the line is 315 pixels wide in the 14-pixel font, narration shows 308"},
+        {"choice line too wide", "story/zz.toml",
+         storyWith("choose 試章/一\n  [ナレーション]\n  " + repeat("あ", 15) + "\n"), 9,
+         "the line is 150 pixels wide in the 10-pixel font, a choice list shows 148"},
         {"eleven lines", "maps/zz.toml", mapWith("message\n  [ナレーション]\n" + repeat("  あ\n", 11)), 28,
          "at most ten lines"},
         {"unknown speaker", "maps/zz.toml", mapWith("message\n  [ゴブリン/笑顔]\n  やあ\n"), 17,
@@ -370,3 +382,13 @@ TEST_F(WorldTest, LongStoryEventsContinueInTheNextRecord) {
 }
 
 }  // namespace
+
+TEST_F(WorldTest, LinesThatFillTheirBoxExactlyCompile) {
+    // 22 full-width characters fill the message window; a hidden note costs nothing.
+    std::ofstream(dir / "maps/zz.toml")
+        << mapWith("message\n  [アコース]\n  " + repeat("あ", 22) + "(ab)\n"
+                   "  [ナレーション]\n  " + repeat("い", 21) + "ab\n");
+    const std::vector<std::string> errors = compile();
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    EXPECT_TRUE(errors.empty());
+}

@@ -216,7 +216,10 @@ bool Ctx::assemble(const std::string& file, int firstLine, const std::string& te
                                ci->shape == SHAPE_ROULETTE || ci->shape == SHAPE_LOCKED_CHEST;
         if (takesText) blockLines = textBlockLines(l, i, indent);
         std::vector<TextOut> records;
-        if (!blockLines.empty() && !textBlock(file, blockLines, records)) records.clear();
+        const TextBox box = ci->code == CMD_CHOICE_JUMP ? TextBox::ChoiceList
+                            : ci->code == CMD_ROULETTE  ? TextBox::Roulette
+                                                        : TextBox::Message;
+        if (!blockLines.empty() && !textBlock(file, blockLines, records, box)) records.clear();
         std::vector<int32_t> textNumbers;
         for (const TextOut& r : records) textNumbers.push_back(addText(r, file, line));
 

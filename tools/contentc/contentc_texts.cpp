@@ -2,6 +2,7 @@
 // their text), the fixed records texts/*.toml writes, and the records used when no
 // content file writes them.
 #include "story/script_limits.h"
+#include "story/text_metrics.h"
 #include "tools/contentc/contentc_strings.h"
 #include "tools/contentc/contentc_world_internal.h"
 
@@ -12,8 +13,44 @@ namespace contentc {
 extern const char* const kDefaultTipsToml;
 extern const char* const kDefaultTipsFile;
 
+namespace {
+
+struct LineBox {
+    int fontSize;
+    int pixels;
+    const char* where;
+};
+
+LineBox lineBox(Ctx::TextBox box, int32_t kind) {
+    switch (box) {
+        case Ctx::TextBox::ChoiceList:
+            return {CHOICE_FONT_SIZE, CHOICE_LINE_PIXELS, "a choice list"};
+        case Ctx::TextBox::Roulette:
+            return {MESSAGE_FONT_SIZE, NARRATION_LINE_PIXELS, "the roulette"};
+        case Ctx::TextBox::Message: break;
+    }
+    if (kind == TEXT_KIND_NARRATION)
+        return {MESSAGE_FONT_SIZE, NARRATION_LINE_PIXELS, "narration"};
+    return {MESSAGE_FONT_SIZE, MESSAGE_LINE_PIXELS, "the message window"};
+}
+
+// Whether a cp932 line fits the box it is drawn in, measured in the box's font after
+// the hidden "(...)" notes are taken out; reports the line otherwise.
+bool lineFits(Diagnostics& diag, const std::string& file, int line, const std::string& cp932,
+              int fontSize, int pixels, const char* where) {
+    const int w = textPixels(visibleLine(cp932), fontSize);
+    if (w <= pixels) return true;
+    diag.report(file, line,
+                "the line is " + std::to_string(w) + " pixels wide in the " +
+                    std::to_string(fontSize) + "-pixel font, " + where + " shows " +
+                    std::to_string(pixels));
+    return false;
+}
+
+}  // namespace
+
 bool Ctx::textBlock(const std::string& file, const std::vector<std::pair<int, std::string>>& lines,
-                    std::vector<TextOut>& out) {
+                    std::vector<TextOut>& out, TextBox box) {
     bool ok = true;
     std::vector<int> recordLine;
     for (const auto& [line, raw] : lines) {
@@ -62,6 +99,10 @@ bool Ctx::textBlock(const std::string& file, const std::vector<std::pair<int, st
                    "the line is " + std::to_string(c.size()) + " bytes in cp932, at most " +
                        std::to_string(TEXT_LINE_BYTES - 1));
             ok = false;
+        } else {
+            const LineBox b = lineBox(box, out.back().kind);
+            // Too wide is reported but keeps the record, so one long line gives one error.
+            lineFits(diag, file, line, c, b.fontSize, b.pixels, b.where);
         }
         if (out.back().lines.size() == TEXT_LINES) {
             report(file, line, "a text record holds at most ten lines");
@@ -175,6 +216,12 @@ TextOut readTextRecord(Ctx& c, const std::string& file, const toml::table& t, bo
     }
     out.lines = f.texts("lines", TEXT_LINES, TEXT_LINE_BYTES);
     if (out.lines.empty()) f.fail("'lines' is missing");
+    const bool tip = out.number >= TEXT_LOADING_TIPS;
+    const LineBox box = tip ? LineBox{TIP_FONT_SIZE, TIP_LINE_PIXELS, "the loading screen"}
+                            : lineBox(Ctx::TextBox::Message, out.kind);
+    const int at = t.get("lines") ? lineOf(*t.get("lines")) : 0;
+    for (const std::string& line : out.lines)
+        lineFits(c.diag, file, at, line, box.fontSize, box.pixels, box.where);
     f.finish();
     keep = out.number >= 0 && fixedNumber;
     return out;

@@ -105,8 +105,10 @@ class Ctx {
 
     // ---- scripts (contentc_script.cpp) and text blocks (contentc_texts.cpp)
     bool assemble(const std::string& file, int firstLine, const std::string& text, Script& s);
+    // Where a text block is drawn decides how wide its lines may be, in pixels.
+    enum class TextBox { Message, ChoiceList, Roulette };
     bool textBlock(const std::string& file, const std::vector<std::pair<int, std::string>>& lines,
-                   std::vector<TextOut>& out);
+                   std::vector<TextOut>& out, TextBox box = TextBox::Message);
 };
 
 // ---- the passes of compileWorld -----------------------------------------------------
