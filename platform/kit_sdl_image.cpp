@@ -71,51 +71,121 @@ int32_t addImage(int textureSlot, const SDL_Rect& rect) {
     return slot + 1;
 }
 
-// Converts any loaded surface to ARGB8888 with the transparent colour as alpha 0 (the
-// colour itself is kept, so an opaque draw still shows it) and uploads it.
-int textureFromSurface(SDL_Surface* loaded) {
+// The transparent colour becomes alpha 0 (the colour itself is kept, so an opaque draw
+// still shows it).
+void keyOut(void* pixels, int pitch, int w, int h) {
+    const Core& c = core();
+    const uint32_t key = (static_cast<uint32_t>(c.transR) << 16) |
+                         (static_cast<uint32_t>(c.transG) << 8) | static_cast<uint32_t>(c.transB);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] & 0x00FFFFFFu) == key) row[x] &= 0x00FFFFFFu;
+        }
+    }
+}
+
+// Makes a w x h ARGB8888 texture and lets `fill` write its pixels in place (the
+// software renderer hands out the texture's own memory: no copy of the picture is
+// made). Returns the texture slot or -1.
+template <typename Fill>
+int textureFilledBy(int w, int h, Fill fill) {
     Core& c = core();
     if (c.renderer == nullptr) {
         note("images need init() first");
         return -1;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (s == nullptr) {
+    SDL_Texture* t =
+        SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = t != nullptr && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+    if (ok) {
+        ok = fill(pixels, pitch);
+        if (ok) keyOut(pixels, pitch, w, h);
+        SDL_UnlockTexture(t);
+    }
+    if (!ok) {
+        note("cannot create a %d x %d texture: %s", w, h, SDL_GetError());
+        if (t != nullptr) SDL_DestroyTexture(t);
+        return -1;
+    }
+    return addTexture(t, w, h);
+}
+
+// Any loaded surface, converted to ARGB8888 with the transparent colour as alpha.
+int textureFromSurface(SDL_Surface* loaded) {
+    // Palette images and images with a colour key of their own have no direct
+    // conversion; they go through a converted surface.
+    SDL_Surface* direct =
+        SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded)
+            ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
+            : loaded;
+    if (direct == nullptr) {
         note("cannot convert image: %s", SDL_GetError());
         return -1;
     }
-    const uint32_t key = (static_cast<uint32_t>(c.transR) << 16) |
-                         (static_cast<uint32_t>(c.transG) << 8) | static_cast<uint32_t>(c.transB);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            if ((row[x] & 0x00FFFFFFu) == key) row[x] &= 0x00FFFFFFu;
-        }
-    }
-    SDL_UnlockSurface(s);
-    SDL_Texture* t = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-    if (t == nullptr || SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
-        note("cannot create a %d x %d texture: %s", s->w, s->h, SDL_GetError());
-        if (t != nullptr) SDL_DestroyTexture(t);
-        SDL_FreeSurface(s);
-        return -1;
-    }
-    int slot = addTexture(t, s->w, s->h);
-    SDL_FreeSurface(s);
+    int slot = textureFilledBy(direct->w, direct->h, [direct](void* pixels, int pitch) {
+        SDL_LockSurface(direct);
+        bool ok = SDL_ConvertPixels(direct->w, direct->h, direct->format->format, direct->pixels,
+                                    direct->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+        SDL_UnlockSurface(direct);
+        return ok;
+    });
+    if (direct != loaded) SDL_FreeSurface(direct);
     return slot;
 }
 
-SDL_Surface* surfaceFromMemory(const void* bytes, size_t size) {
+uint32_t le(const uint8_t* p, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+// An uncompressed 24-bit Windows bitmap (the sheets' format) decodes row by row straight
+// into its texture. Returns -2 for any other file, which the image loader then reads.
+int textureFromBmp24(const uint8_t* b, size_t size) {
+    if (size < 54 || b[0] != 'B' || b[1] != 'M' || le(b + 14, 4) < 40 || le(b + 26, 2) != 1 ||
+        le(b + 28, 2) != 24 || le(b + 30, 4) != 0) {
+        return -2;
+    }
+    const int32_t w = static_cast<int32_t>(le(b + 18, 4));
+    const int32_t rawH = static_cast<int32_t>(le(b + 22, 4));
+    const bool topDown = rawH < 0;
+    const int64_t h = topDown ? -static_cast<int64_t>(rawH) : rawH;
+    const uint64_t offset = le(b + 10, 4);
+    const uint64_t stride = (static_cast<uint64_t>(w) * 3 + 3) & ~uint64_t{3};
+    if (w <= 0 || h <= 0 || w > 16384 || h > 65536 || offset + stride * h > size) return -2;
+    return textureFilledBy(w, static_cast<int>(h), [&](void* pixels, int pitch) {
+        for (int64_t y = 0; y < h; ++y) {
+            const uint8_t* src =
+                b + offset + stride * static_cast<uint64_t>(topDown ? y : h - 1 - y);
+            auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+            for (int32_t x = 0; x < w; ++x, src += 3) {
+                dst[x] = 0xFF000000u | (uint32_t{src[2]} << 16) | (uint32_t{src[1]} << 8) | src[0];
+            }
+        }
+        return true;
+    });
+}
+
+// Texture slot for an image file held in memory, or -1.
+int textureFromFileImage(const void* bytes, size_t size) {
     if (bytes == nullptr || size == 0 || size > 0x7FFFFFFF) {
         note("cannot read image: no data");
-        return nullptr;
+        return -1;
     }
+    int slot = textureFromBmp24(static_cast<const uint8_t*>(bytes), size);
+    if (slot != -2) return slot;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
     SDL_Surface* s = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-    if (s == nullptr) note("cannot read image from memory: %s", IMG_GetError());
-    return s;
+    if (s == nullptr) {
+        note("cannot read image from memory: %s", IMG_GetError());
+        return -1;
+    }
+    slot = textureFromSurface(s);
+    SDL_FreeSurface(s);
+    return slot;
 }
 
 }  // namespace
@@ -147,7 +217,9 @@ SDL_BlendMode primitiveBlend(uint8_t* alpha) {
     return SDL_BLENDMODE_NONE;
 }
 
-void releaseImagesOnEnd() { releaseAllImages(); }
+void releaseImagesOnEnd() {
+    releaseAllImages();
+}
 
 }  // namespace kit::sdl
 
@@ -162,8 +234,8 @@ Color color(int red, int green, int blue) {
 
 int32_t deriveImage(int32_t source, int x, int y, int width, int height) {
     Image* src = imageFor(source);
-    if (src == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0 ||
-        x + width > src->rect.w || y + height > src->rect.h) {
+    if (src == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > src->rect.w ||
+        y + height > src->rect.h) {
         return -1;
     }
     SDL_Rect r{src->rect.x + x, src->rect.y + y, width, height};
@@ -260,10 +332,7 @@ int32_t loadImage(const char* path) {
 }
 
 int32_t createImageFromMemory(const void* fileImage, size_t size) {
-    SDL_Surface* s = surfaceFromMemory(fileImage, size);
-    if (s == nullptr) return -1;
-    int tex = textureFromSurface(s);
-    SDL_FreeSurface(s);
+    int tex = textureFromFileImage(fileImage, size);
     if (tex < 0) return -1;
     const Texture& t = g_textures[static_cast<size_t>(tex)];
     return addImage(tex, SDL_Rect{0, 0, t.width, t.height});
@@ -277,19 +346,18 @@ int createDivImageFromMemory(const void* fileImage, size_t size, int count, int 
              rows, cellW, cellH);
         return -1;
     }
-    SDL_Surface* s = surfaceFromMemory(fileImage, size);
-    if (s == nullptr) return -1;
-    if (static_cast<long>(columns) * cellW > s->w || static_cast<long>(rows) * cellH > s->h) {
-        note("cannot cut %d x %d cells of %d x %d from a %d x %d image", columns, rows, cellW,
-             cellH, s->w, s->h);
-        SDL_FreeSurface(s);
-        return -1;
-    }
-    int tex = textureFromSurface(s);
-    SDL_FreeSurface(s);
+    int tex = textureFromFileImage(fileImage, size);
     if (tex < 0) return -1;
     // A temporary reference keeps the texture alive while the cells are added.
     ++g_textures[static_cast<size_t>(tex)].refs;
+    const Texture& whole = g_textures[static_cast<size_t>(tex)];
+    if (static_cast<long>(columns) * cellW > whole.width ||
+        static_cast<long>(rows) * cellH > whole.height) {
+        note("cannot cut %d x %d cells of %d x %d from a %d x %d image", columns, rows, cellW,
+             cellH, whole.width, whole.height);
+        releaseTextureRef(tex);
+        return -1;
+    }
     for (int i = 0; i < count; ++i) {
         SDL_Rect r{(i % columns) * cellW, (i / columns) * cellH, cellW, cellH};
         out[i] = addImage(tex, r);
