@@ -8,7 +8,8 @@
 // - BM_ColdStartupProcess: `./vesk --headless --fast --frames 1` as a new process.
 // - BM_PlayedRoute: from the title through the opening (message window with portraits),
 //   the story select, the first mine and its battles (animations, rewards), the world
-//   map, the shop and the camp, with every glyph cache empty at the start: the first
+//   map, the forest, the camp and its character screens, with every glyph cache empty at
+//   the start (every font and picture made again by a cold start-up): the first
 //   frame of every scene and the worst frame of all, in ms and as ratios to the bare loop.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -83,6 +84,7 @@ void coldKit() {
     kit::end();
     if (kit::init() != 0) std::abort();
     resetGameState();
+    setRandomSeed(1);  // the route's battles are those of --seed 1
 }
 
 // One main-loop frame as runProgram plays it (fast: no pacing sleep).
@@ -152,7 +154,7 @@ void presses(std::string& script, const char* key, int first, int gap, int count
 
 // New Game, the opening, the main list's first episode: the plains, the mine, a random
 // battle fought through, the pit, the Balrog and its battle, the episode's end; then the
-// world map, the shop, the forest and the camp.
+// world map, the forest, the camp and the character screens.
 std::string routeScript(int* frames) {
     std::string s = "5 Z\n40 Z\n80-2389 Z\n";
     presses(s, "Right", 2421, 17, 29);
@@ -170,7 +172,14 @@ std::string routeScript(int* frames) {
     presses(s, "Right", 6004, 17, 3);
     presses(s, "Down", 6055, 17, 1);
     presses(s, "Z", 6072, 10, 215);
-    *frames = 8300;
+    // The story select's top menu opens the world map; its sixth row is the forest.
+    presses(s, "Down", 8300, 20, 2);
+    presses(s, "Z", 8350, 20, 1);
+    presses(s, "Down", 8450, 20, 5);
+    presses(s, "Z", 8570, 20, 1);
+    // In the forest: the entry line, the camp, its second row (the character screens).
+    s += "8750 X\n8900 Z\n9050 X\n9150 Down\n9200 Z\n";
+    *frames = 9300;
     return s;
 }
 

@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/kit_sdl_internal.h"
@@ -142,42 +143,62 @@ uint32_t le(const uint8_t* p, int n) {
     return v;
 }
 
-// An uncompressed 24-bit Windows bitmap (the sheets' format) decodes row by row straight
-// into its texture. Returns -2 for any other file, which the image loader then reads.
-int textureFromBmp24(const uint8_t* b, size_t size) {
-    if (size < 54 || b[0] != 'B' || b[1] != 'M' || le(b + 14, 4) < 40 || le(b + 26, 2) != 1 ||
-        le(b + 28, 2) != 24 || le(b + 30, 4) != 0) {
+constexpr size_t kBmpHeader = 54;
+
+// An uncompressed 24-bit Windows bitmap (the sheets' format) is read row by row straight
+// into its texture, in file order. Returns -2 when the header is not such a bitmap.
+int textureFromBmp24(const uint8_t* head, const ImageSource& src) {
+    if (src.size < kBmpHeader || head[0] != 'B' || head[1] != 'M' || le(head + 14, 4) < 40 ||
+        le(head + 26, 2) != 1 || le(head + 28, 2) != 24 || le(head + 30, 4) != 0) {
         return -2;
     }
-    const int32_t w = static_cast<int32_t>(le(b + 18, 4));
-    const int32_t rawH = static_cast<int32_t>(le(b + 22, 4));
+    const int32_t w = static_cast<int32_t>(le(head + 18, 4));
+    const int32_t rawH = static_cast<int32_t>(le(head + 22, 4));
     const bool topDown = rawH < 0;
     const int64_t h = topDown ? -static_cast<int64_t>(rawH) : rawH;
-    const uint64_t offset = le(b + 10, 4);
+    const uint64_t offset = le(head + 10, 4);
     const uint64_t stride = (static_cast<uint64_t>(w) * 3 + 3) & ~uint64_t{3};
-    if (w <= 0 || h <= 0 || w > 16384 || h > 65536 || offset + stride * h > size) return -2;
+    if (w <= 0 || h <= 0 || w > 16384 || h > 65536 || offset < kBmpHeader ||
+        offset + stride * static_cast<uint64_t>(h) > src.size) {
+        return -2;
+    }
+    std::vector<uint8_t> row(std::max<uint64_t>(stride, offset - kBmpHeader));
+    if (offset > kBmpHeader && !src.read(src.context, row.data(), offset - kBmpHeader)) return -1;
     return textureFilledBy(w, static_cast<int>(h), [&](void* pixels, int pitch) {
-        for (int64_t y = 0; y < h; ++y) {
-            const uint8_t* src =
-                b + offset + stride * static_cast<uint64_t>(topDown ? y : h - 1 - y);
+        for (int64_t r = 0; r < h; ++r) {
+            if (!src.read(src.context, row.data(), stride)) return false;
+            const int64_t y = topDown ? r : h - 1 - r;
             auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
-            for (int32_t x = 0; x < w; ++x, src += 3) {
-                dst[x] = 0xFF000000u | (uint32_t{src[2]} << 16) | (uint32_t{src[1]} << 8) | src[0];
+            const uint8_t* p = row.data();
+            for (int32_t x = 0; x < w; ++x, p += 3) {
+                dst[x] = 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
             }
         }
         return true;
     });
 }
 
-// Texture slot for an image file held in memory, or -1.
-int textureFromFileImage(const void* bytes, size_t size) {
-    if (bytes == nullptr || size == 0 || size > 0x7FFFFFFF) {
+// Texture slot for an image file given piece by piece, or -1.
+int textureFromSource(const ImageSource& src) {
+    if (src.read == nullptr || src.size == 0 || src.size > 0x7FFFFFFF) {
         note("cannot read image: no data");
         return -1;
     }
-    int slot = textureFromBmp24(static_cast<const uint8_t*>(bytes), size);
+    std::vector<uint8_t> bytes(std::min(src.size, kBmpHeader));
+    if (!src.read(src.context, bytes.data(), bytes.size())) {
+        note("cannot read image: the data ends early");
+        return -1;
+    }
+    int slot = textureFromBmp24(bytes.data(), src);
     if (slot != -2) return slot;
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
+    // Any other format: the whole file for the image loader.
+    const size_t head = bytes.size();
+    bytes.resize(src.size);
+    if (!src.read(src.context, bytes.data() + head, src.size - head)) {
+        note("cannot read image: the data ends early");
+        return -1;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
     SDL_Surface* s = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
     if (s == nullptr) {
         note("cannot read image from memory: %s", IMG_GetError());
@@ -186,6 +207,27 @@ int textureFromFileImage(const void* bytes, size_t size) {
     slot = textureFromSurface(s);
     SDL_FreeSurface(s);
     return slot;
+}
+
+struct MemoryReader {
+    const uint8_t* next;
+    const uint8_t* end;
+};
+
+bool readMemory(void* context, uint8_t* out, size_t n) {
+    auto* m = static_cast<MemoryReader*>(context);
+    if (n > static_cast<size_t>(m->end - m->next)) return false;
+    std::memcpy(out, m->next, n);
+    m->next += n;
+    return true;
+}
+
+// Runs `make` with an ImageSource over a file image held in memory.
+template <typename Make>
+auto fromMemory(const void* fileImage, size_t size, Make make) {
+    const auto* b = static_cast<const uint8_t*>(fileImage);
+    MemoryReader m{b, b != nullptr ? b + size : nullptr};
+    return make(ImageSource{readMemory, &m, b != nullptr ? size : 0});
 }
 
 }  // namespace
@@ -331,22 +373,27 @@ int32_t loadImage(const char* path) {
     return addImage(tex, SDL_Rect{0, 0, t.width, t.height});
 }
 
-int32_t createImageFromMemory(const void* fileImage, size_t size) {
-    int tex = textureFromFileImage(fileImage, size);
+int32_t createImageFromSource(const ImageSource& source) {
+    int tex = textureFromSource(source);
     if (tex < 0) return -1;
     const Texture& t = g_textures[static_cast<size_t>(tex)];
     return addImage(tex, SDL_Rect{0, 0, t.width, t.height});
 }
 
-int createDivImageFromMemory(const void* fileImage, size_t size, int count, int columns, int rows,
-                             int cellW, int cellH, int32_t* out) {
+int32_t createImageFromMemory(const void* fileImage, size_t size) {
+    return fromMemory(fileImage, size,
+                      [](const ImageSource& src) { return createImageFromSource(src); });
+}
+
+int createDivImageFromSource(const ImageSource& source, int count, int columns, int rows, int cellW,
+                             int cellH, int32_t* out) {
     if (out == nullptr || count <= 0 || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 ||
         count > columns * rows) {
         note("cannot cut image: bad cell layout (%d cells, %d x %d of %d x %d)", count, columns,
              rows, cellW, cellH);
         return -1;
     }
-    int tex = textureFromFileImage(fileImage, size);
+    int tex = textureFromSource(source);
     if (tex < 0) return -1;
     // A temporary reference keeps the texture alive while the cells are added.
     ++g_textures[static_cast<size_t>(tex)].refs;
@@ -364,6 +411,13 @@ int createDivImageFromMemory(const void* fileImage, size_t size, int count, int 
     }
     releaseTextureRef(tex);
     return 0;
+}
+
+int createDivImageFromMemory(const void* fileImage, size_t size, int count, int columns, int rows,
+                             int cellW, int cellH, int32_t* out) {
+    return fromMemory(fileImage, size, [&](const ImageSource& src) {
+        return createDivImageFromSource(src, count, columns, rows, cellW, cellH, out);
+    });
 }
 
 int32_t makeImage(int width, int height) {
