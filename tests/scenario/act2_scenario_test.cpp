@@ -231,4 +231,36 @@ TEST_F(ActTwo, TheCapitalsShopFromTheWorldMap) {
     EXPECT_EQ(at(990)["scenes"]["SCENE_SHOP"], 1);
 }
 
+// 森の賢者 in ミズハの村 before any night has passed: his talk, the roulette choosing
+// the trial, 古木の王 beaten by the party of the chapter, his mark and the next chapter.
+TEST_F(ActTwo, TheForestSagesTrialGivesHisMark) {
+    ActTwoSave s;
+    s.extraMembers = {4};
+    s.map = 32;  // below the sage at (26, 17)
+    s.cellX = 26;
+    s.cellY = 18;
+    ASSERT_TRUE(save(s));
+    std::string script = loadFromTitle() + "400 Up\n";
+    presses(script, "Z", 430, 20, 294);  // the talk, the roulette, the battle, the mark
+    play(script, 6500, {600, 2000, 6490});
+    json talk = at(600);
+    EXPECT_EQ(talk["event"]["pendingStoryTable"], 6);
+    EXPECT_EQ(talk["event"]["pendingStoryRecord"], 4);
+    json trial = at(2000);
+    EXPECT_EQ(trial["scenes"]["SCENE_BATTLE"], 1);
+    bool king = false;
+    for (const auto& slot : trial["battle"]["slots"])
+        if (slot["active"] == 1 && slot["id"] == 253) king = true;
+    EXPECT_TRUE(king) << "古木の王";
+    json done = at(6490);
+    EXPECT_EQ(done["scenes"]["SCENE_STORY_SELECT"], 1);
+    EXPECT_TRUE(holds(done, 372)) << "森の賢者の印";
+    EXPECT_TRUE(isOpen(done, 113)) << "第四章";
+    for (const auto& r : done["roster"]) {
+        if (r["active"] == 1) {
+            EXPECT_GT(r["hp"].get<int>(), 0) << "nobody fell: the party of the chapter is ready";
+        }
+    }
+}
+
 }  // namespace
