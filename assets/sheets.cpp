@@ -1,7 +1,9 @@
 #include "assets/sheets.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <string>
 
 #include "app/paths.h"
@@ -34,11 +36,20 @@ constexpr long kMaxEncFileSize = 2L * ENC_MAX_DECODED_SIZE + static_cast<long>(E
 constexpr const char* kEncDir = "material/picture/enc/";
 constexpr const char* kCustomFacePath = "material/picture/bmp/Character80FaceEdit.bmp";
 
+// Problems of the current loadAllSheets run: how many, and the first in full.
+int gProblems = 0;
+std::string gFirstProblem;
+
+// One line on stderr with the file's path; the player is told once all sheets are in.
+void reportProblem(const char* message, const char* path, const char* reason) {
+    std::fprintf(stderr, "    %s %s%s%s\n", message, path, reason[0] != '\0' ? ": " : "", reason);
+    if (gProblems++ == 0) gFirstProblem = std::string(path) + " (" + message + " " + reason + ")";
+}
 void reportDecodeError(const char* path) {
-    std::printf("    Decode Error!! %s\n", path);
+    reportProblem("Decode Error!!", path, "damaged or not a picture file of this game");
 }
 void reportImageError(const char* path) {
-    std::printf("    Image Error!! %s\n", path);
+    reportProblem("Image Error!!", path, "the decoded picture cannot be read");
 }
 
 // Reads the .enc file at `path` and decodes it into a new malloc'ed buffer. Returns the
@@ -46,7 +57,7 @@ void reportImageError(const char* path) {
 uint8_t* readEncFile(const char* path, int32_t* decodedSize) {
     std::FILE* file = std::fopen(path, "rb");
     if (file == nullptr) {
-        std::fputs("    File open Error!!\n", stdout);
+        reportProblem("File open Error!!", path, std::strerror(errno));
         return nullptr;
     }
     long fileSize = -1;
@@ -59,7 +70,7 @@ uint8_t* readEncFile(const char* path, int32_t* decodedSize) {
     uint8_t* encoded = static_cast<uint8_t*>(std::malloc(fileSize > 0 ? fileSize : 1));
     if (encoded == nullptr) {
         std::fclose(file);
-        std::fputs("    Memory alloc Error!!\n", stdout);
+        reportProblem("Memory alloc Error!!", path, "");
         return nullptr;
     }
     const size_t got = std::fread(encoded, 1, static_cast<size_t>(fileSize), file);
@@ -74,7 +85,7 @@ uint8_t* readEncFile(const char* path, int32_t* decodedSize) {
     uint8_t* decoded = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
     if (decoded == nullptr) {
         std::free(encoded);
-        std::fputs("    Memory alloc Error!!\n", stdout);
+        reportProblem("Memory alloc Error!!", path, "");
         return nullptr;
     }
     const int32_t result = decodeEnc(encoded, got, decoded, static_cast<size_t>(size));
@@ -127,6 +138,8 @@ void loadTileSheet(const char* path) {
 }
 
 void loadAllSheets() {
+    gProblems = 0;
+    gFirstProblem.clear();
     kit::setTransColor(254, 1, 254);
     sheets.chr64 = loadEnc("chr64.enc");
     sheets.minichr = loadEnc("minichr.enc");
@@ -144,6 +157,17 @@ void loadAllSheets() {
     sheets.effect = loadEnc("effect.enc");
     for (int32_t& face : sheets.customFaces) face = -1;
     sheets.customFaces[0] = kit::loadImage(dataPath(kCustomFacePath).c_str());
+    if (sheets.customFaces[0] == -1)
+        reportProblem("Image Error!!", dataPath(kCustomFacePath).c_str(), "missing or unreadable");
+    if (gProblems > 0) {
+        std::string text = std::to_string(gProblems) +
+                           " picture file(s) could not be used, so parts of the screen stay "
+                           "empty. First: " +
+                           gFirstProblem +
+                           ". Reinstall the game, or rebuild its material/ directory (the build "
+                           "generates it).";
+        kit::notice(text.c_str());
+    }
 }
 
 int customFaceSlot(int faceNumber) {
