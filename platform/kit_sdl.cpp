@@ -62,6 +62,25 @@ std::vector<std::string> g_notices;  // kept until showNotices
 
 constexpr int kMaxPlayerScale = 4;
 
+// `text` broken into lines of at most about `width` bytes at spaces (message boxes do
+// not wrap by themselves).
+std::string wrapped(const std::string& text, size_t width) {
+    std::string out;
+    size_t lineStart = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t space = text.find(' ', pos);
+        size_t end = space == std::string::npos ? text.size() : space;
+        if (end - lineStart > width && pos > lineStart) {
+            out.back() = '\n';
+            lineStart = out.size();
+        }
+        out.append(text, pos, end - pos);
+        if (space != std::string::npos) out += ' ';
+        pos = end + 1;
+    }
+    return out;
+}
+
 // The integer scale the window's current size shows, 1..4.
 int scaleForWindow(int w, int h) {
     return std::clamp(std::min(w / kScreenW, h / kScreenH), 1, kMaxPlayerScale);
@@ -540,7 +559,7 @@ void showNotices() {
         return;
     }
     std::string all;
-    for (const std::string& n : g_notices) all += (all.empty() ? "" : "\n\n") + n;
+    for (const std::string& n : g_notices) all += (all.empty() ? "" : "\n\n") + wrapped(n, 76);
     g_notices.clear();
     SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "VESK", all.c_str(), c.window);
 }
