@@ -31,8 +31,8 @@ for size in 16 22 24 32 48 64 128 256; do
   icon=$prefix/share/icons/hicolor/${size}x${size}/apps/vesk.png
   [ -s "$icon" ] || fail "icon $icon was not installed"
   # The PNG header holds width and height as big-endian words at bytes 16..23.
-  dims=$(od -An -tu1 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //')
-  [ "$dims" = "0 0 0 $size 0 0 0 $size" ] || fail "icon $icon is not $size x $size ($dims)"
+  dims=$(od --endian=big -An -tu4 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //')
+  [ "$dims" = "$size $size" ] || fail "icon $icon is not $size x $size ($dims)"
 done
 [ ! -e "$prefix/share/vesk/material/.generated" ] || fail "the build stamp was installed"
 
