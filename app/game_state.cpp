@@ -25,6 +25,7 @@
 #include "menus/character.h"
 #include "menus/creation.h"
 #include "save/records.h"
+#include "save/save_lock.h"
 #include "save/save_file.h"
 #include "save/save_screens.h"
 #include "story/ending.h"
@@ -106,8 +107,7 @@ void initGameState() {
     sceneFlag(SLOT_TITLE) = 1;
     setupStartingRoster();
     loadMapFile();
-    setRecordFileNames();
-    readTimeStamps();
+    openSaveStorage();
     copyMapTables();
     loadTextTable();
     loadStoryEvents();
