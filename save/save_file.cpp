@@ -177,18 +177,6 @@ int writeSummaryFile() {
     return replaceFile(saveFiles.summaryFileName, saveFiles.summaries, SUMMARY_FILE_BYTES);
 }
 
-int writeSummaries() {
-    int result = writeSummaryFile();
-    if (result == REPLACE_CREATE_FAILED) {
-        kit::messageBox("CreateFileエラー",
-                        "システムデータのファイル新規作成に失敗。配置先のディレクトリが削除された"
-                        "可能性があります。");
-    } else if (result == REPLACE_FAILED) {
-        kit::messageBox("WriteFileエラー", "システムデータの保存に失敗");
-    }
-    return result == REPLACE_OK;
-}
-
 int readSummaries(const std::string& fileName) {
     uint8_t bytes[SUMMARY_FILE_BYTES];
     long size = readFileBytes(fileName, bytes, SUMMARY_FILE_BYTES);

@@ -52,10 +52,9 @@ int checkSlotTag(const std::string& fileName);
 
 // Every in-memory summary blank.
 void blankSummaries();
-// Replaces the summary file; one of REPLACE_* (save/save_io.h), without a word.
+// Replaces the summary file; one of REPLACE_* (save/save_io.h). Nothing is shown:
+// a summary file left behind is rebuilt from the slot files when next read.
 int writeSummaryFile();
-// Replaces the summary file; 1 on success (failures are shown in a message box).
-int writeSummaries();
 // Reads the summary file; 1 on success. A missing file leaves the summaries as they
 // are without a word; a short one keeps the whole records read and says so. Then
 // every record is checked against its slot file (reconcileSummaries) and the file is

@@ -19,12 +19,12 @@
 #include "app/scene.h"
 #include "app/startup.h"
 #include "field/map_data.h"
-#include "story/field_link.h"
 #include "platform/kit_record.h"
 #include "save/save_file.h"
 #include "save/save_format.h"
 #include "save/save_io.h"
 #include "save/save_screens.h"
+#include "story/field_link.h"
 
 namespace {
 

@@ -47,8 +47,6 @@ if [ "$target" = slot ]; then  # the whole game: its texts re-encoded to cp932 f
     done >"$work/slot-sources"
     for f in "$build"/generated/*.cpp; do echo "$f $objs/generated_$(basename "$f").o"; done \
         >"$work/slot-tables"
-    export cxx newest_header game_flags
-    export -f compile 2>/dev/null || true
     while read -r s o; do compile "$s" "$o" $game_flags; done <"$work/slot-sources"
     while read -r s o; do compile "$s" "$o" -std=c++20 -O0 -I"$src" -fsanitize=address; done \
         <"$work/slot-tables"
