@@ -23,7 +23,8 @@ struct Battler {
     Hair style;
     Outfit outfit;
     Weapon weapon;
-    bool caster = false, beard = false, horns = false, cape = false, aura = false, scar = false;
+    bool caster = false, beard = false, stubble = false, horns = false, cape = false, aura = false,
+         scar = false;
 };
 
 struct Pose {
@@ -355,6 +356,8 @@ void body(Canvas& t, const Battler& b, const Pose& p) {
         part(t, beard, ramp(b.hair), 1, kLine, 3);
     }
     if (b.scar) t.line(ex + 2, ey - 2, ex + 4, ey + 1, rgb(170, 80, 70));
+    if (b.stubble)
+        for (int k = 0; k < 3; ++k) t.set(ex + k * 2, ey + 4 + (k == 1), ramp(b.hair)[1]);
     // weapon arm over the body
     const double shx = sx - 2, shy = sy + 2;
     const Dir a = dir(p.arm);
@@ -438,7 +441,7 @@ void drawCast(Canvas& c) {
         {CHR_ROW_FORE_AWAKENED, pale, rgb(30, 24, 40), rgb(40, 30, 50), rgb(30, 24, 36),
          rgb(70, 60, 80), rgb(220, 40, 60), Hair::Messy, Outfit::Coat, Weapon::GreatSword},
     };
-    cast[1].scar = true, cast[1].beard = false, cast[1].cape = true;
+    cast[1].scar = cast[1].stubble = cast[1].cape = true;  // as on his face
     cast[2].caster = cast[3].caster = cast[6].caster = true;
     cast[4].beard = cast[6].beard = true;
     cast[5].cape = true;
