@@ -146,24 +146,34 @@ void sentinel(Canvas& t, const Palette& c, const MonPose& m) {
 
 void balrog(Canvas& t, const Palette& c, const MonPose& m) {
     Pen p = pen(t, m, 1.5);
+    p.oy += 4;  // the horns stay inside the cell
     const double r = m.reach, f = m.frame % 2 ? 3 : 0;
-    p.draw(p.P({{22, 18}, {2, 2 + f}, {6, 14 + f}, {0, 20 + f}, {8, 26}, {4, 34}, {20, 30}}),
+    p.draw(p.P({{24, 20}, {0, 0 + f}, {6, 12 + f}, {0, 18 + f}, {8, 24}, {2, 32}, {20, 32}}),
            c.second, 3);
-    p.draw(p.L(24, 42, 18 - r * 2, 61, 6) | p.L(38, 42, 42 + r * 4, 61, 6), c.body, 3);
-    p.draw(p.P({{18, 20}, {44, 18}, {42, 46}, {22, 46}}), c.body, 6);
-    p.draw(p.E(36, 12, 8, 7.5), c.body, 3);
-    p.draw(p.P({{30, 8}, {24, -2}, {34, 5}}) | p.P({{40, 8}, {46, -1}, {42, 7}}), rgb(60, 40, 40),
-           1.5, 3);
-    p.draw(p.P({{28, 4 - f}, {31, 0}, {36, 4}, {40, 0 + f}, {42, 6}, {30, 8}}), kFire, 2, 3);
-    p.eye(38, 11, rgb(255, 240, 120)), p.eye(42, 11, rgb(255, 240, 120));
-    p.draw(p.P({{36, 16}, {46, 16}, {42, 19}}), kDark, 1, 3);
-    p.draw(p.L(20, 22, 12, 40, 5) | p.E(12, 42, 4, 4), c.body, 2);
-    const double hx = 50 + r * 4, hy = 30 - (m.squash > 0.2 ? 10 : 0) - r * 2;
-    p.draw(p.L(42, 22, hx, hy, 5) | p.E(hx, hy, 4, 4), c.body, 2);
-    p.draw(p.L(hx, hy, hx + 6 + r * 6, hy - 26 + r * 26, 3), kFire, 1, 3);
-    p.ln(hx + 1, hy, hx + 6 + r * 6, hy - 25 + r * 26, rgb(255, 240, 160));
-    p.ln(26, 28, 34, 28, rgb(90, 20, 20)), p.ln(24, 34, 36, 34, rgb(90, 20, 20));
-    p.draw(p.E(30, 26, 2, 2), rgb(255, 210, 80), 1, 3);
+    p.draw(p.P({{22, 44}, {8, 50}, {4, 56}, {10, 54}, {24, 50}}), c.body, 2);
+    p.draw(p.L(26, 44, 20 - r * 2, 57, 6) | p.L(38, 44, 42 + r * 4, 57, 6), c.body, 3);
+    p.draw(p.P({{28, 14 - f}, {30, 2}, {34, 8}, {38, -2 + f}, {42, 8}, {46, 2}, {46, 16}}), kFire,
+           2, 3);
+    p.draw(p.P({{20, 22}, {46, 20}, {42, 46}, {24, 46}}) | p.E(22, 24, 6, 5) | p.E(44, 22, 6, 5),
+           c.body, 6);
+    p.draw(p.E(29, 28, 5, 4) | p.E(38, 28, 5, 4), c.body, 3);
+    for (int k = 0; k < 2; ++k)
+        p.draw(p.E(30, 35.0 + k * 5, 3, 2) | p.E(37, 35.0 + k * 5, 3, 2), c.body, 2, 3);
+    p.draw(p.E(38, 14, 7, 7), c.body, 3);
+    p.draw(p.P({{33, 10}, {26, 6}, {24, -2}, {30, 4}, {35, 7}}) |
+               p.P({{42, 9}, {48, 4}, {50, -3}, {46, 6}, {43, 11}}),
+           rgb(230, 210, 170), 1.5, 3);
+    p.eye(39, 12, rgb(255, 240, 120)), p.eye(43, 12, rgb(255, 240, 120));
+    p.ln(38, 11, 41, 12, kDark), p.ln(45, 11, 43, 12, kDark);
+    p.draw(p.E(42, 18, 3.5, 1.5 + r), kDark, 1, 3);
+    p.dot(40, 17, kWhite), p.dot(44, 17, kWhite);
+    p.draw(p.L(20, 24, 12, 40, 5) | p.E(12, 42, 4, 4), c.body, 2);
+    const double hx = 52 + r * 4, hy = 30 - (m.squash > 0.2 ? 10 : 0) - r * 2;
+    p.draw(p.L(44, 24, hx, hy, 5) | p.E(hx, hy, 4, 4), c.body, 2);
+    p.draw(p.L(hx, hy, hx + 4 + r * 8, hy - 26 + r * 26, 3), kFire, 1, 3);
+    p.ln(hx + 1, hy, hx + 4 + r * 8, hy - 25 + r * 26, rgb(255, 240, 160));
+    p.draw(p.E(33, 44, 10, 2.5), rgb(90, 40, 30), 1, 3);
+    p.draw(p.E(33, 44, 2, 2), rgb(255, 210, 80), 1, 3);
 }
 
 void treantKing(Canvas& t, const Palette& c, const MonPose& m) {
