@@ -312,9 +312,10 @@ void body(Canvas& t, const Battler& b, const Pose& p) {
             {{sx - 4, sy + 4}, {sx + 1, sy + 4}, {hipX + 1, hipY + 7}, {hipX - 6, hipY + 7}});
         part(t, apron, ramp(b.magic), 1.5, kLine, 3);
     }
-    if (b.outfit == Outfit::Armor) {
+    if (b.outfit == Outfit::Armor) {  // round pauldrons over the shoulders
         Mask plate(32, 48);
-        plate.polygon({{sx - 4, sy + 1}, {sx + 3, sy + 1}, {sx + 2, sy + 8}, {sx - 4, sy + 8}});
+        plate.ellipse(sx + 3, sy + 1, 3, 2.5);
+        plate.ellipse(sx - 3, sy + 2, 3.5, 3);
         part(t, plate, ramp(b.metal), 2, kLine);
     }
     // head
@@ -441,7 +442,7 @@ void drawCast(Canvas& c) {
         {CHR_ROW_FORE_AWAKENED, pale, rgb(30, 24, 40), rgb(40, 30, 50), rgb(30, 24, 36),
          rgb(70, 60, 80), rgb(220, 40, 60), Hair::Messy, Outfit::Coat, Weapon::GreatSword},
     };
-    cast[1].scar = cast[1].stubble = cast[1].cape = true;  // as on his face
+    cast[1].scar = cast[1].stubble = true;  // as on his face
     cast[2].caster = cast[3].caster = cast[6].caster = true;
     cast[4].beard = cast[6].beard = true;
     cast[5].cape = true;
