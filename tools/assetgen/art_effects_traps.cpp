@@ -142,7 +142,7 @@ void paintTrap(Canvas& c, int e, int f) {
                 c.line(20, 30, 30, 34, floor.outline());
                 c.line(30, 34, 44, 30, floor.outline());
             } else {
-                const double r = f == 1 ? 8 : 8 + 6 * (f - 1);
+                const double r = 6 + 4.0 * (f - 1);
                 c.ellipse(32, 33, r * 1.8, r * 0.7, rgb(40, 28, 34));
                 c.ellipse(32, 34, r * 1.8 - 2, r * 0.7 - 1.5, rgb(8, 4, 10));
                 for (int k = 0; k < 4 && f < 4; ++k) {
