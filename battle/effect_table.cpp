@@ -10,7 +10,7 @@ namespace {
 // number, x, y, w, h, frames, delay, se, anchor
 constexpr BattleEffect ROWS[] = {
     {0, 0, 0, 64, 64, 5, 3, -1, EffectAnchor::Target},    // plain hit
-    {1, 0, 64, 64, 64, 6, 3, -1, EffectAnchor::Target},   // sword slash
+    {1, 0, 64, 64, 64, 5, 3, -1, EffectAnchor::Target},   // sword slash
     {2, 0, 128, 64, 64, 7, 3, -1, EffectAnchor::Target},  // cross slash
     {3, 0, 192, 64, 64, 6, 3, -1, EffectAnchor::Target},  // dagger cuts
     {4, 0, 256, 64, 64, 6, 3, -1, EffectAnchor::Target},  // spear thrust

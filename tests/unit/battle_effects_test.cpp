@@ -81,7 +81,7 @@ class BattleEffects : public GameTest {
 };
 
 TEST_F(BattleEffects, AnEffectPlaysItsSoundAndLastsItsFrames) {
-    for (int n : {FX_POISON, FX_BOLT_FIRST + 4, FX_SWORD_SLASH, 999}) {
+    for (int n : {int{FX_POISON}, FX_BOLT_FIRST + 4, int{FX_SWORD_SLASH}, 999}) {
         SCOPED_TRACE(n);
         kitrec::log().sounds.clear();
         startEffect(n, 4);

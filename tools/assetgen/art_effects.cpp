@@ -57,10 +57,10 @@ void slash(Frame& fr, const Glow& g, double cx, double cy, double r, double a0, 
     const int k = fr.f - startF;
     if (k < 0) return;
     const double grow = std::min(1.0, (k + 1) / 3.0);
-    const double thick = k < 3 ? 7.0 : std::max(0.0, 7.0 - 2.5 * (k - 2));
+    const double thick = k < 3 ? 7.0 : std::max(0.0, 7.0 - 1.8 * (k - 2));
     if (thick <= 0) return;
     const double head = a0 + (a1 - a0) * grow;
-    const double tail = k < 3 ? a0 : a0 + (a1 - a0) * std::min(0.9, (k - 2) * 0.3);
+    const double tail = k < 3 ? a0 : a0 + (a1 - a0) * std::min(0.75, (k - 2) * 0.25);
     fr.draw(
         g, [&](Mask& m, int gr) { crescent(m, cx, cy, r, tail, head, thick, gr); }, 0);
 }
@@ -368,14 +368,14 @@ void ailment(Frame& fr, int n) {
                     const double k = std::min(1.0, (f + 1) / 4.0);
                     for (int j = 0; j < 6; ++j) {
                         const double a = j * M_PI / 3 + 0.3;
-                        const double d = f < 6 ? 14 : 14 + 8 * (f - 5);
+                        const double d = f < 5 ? 14 : 14 + 8 * (f - 4);
                         const double x = m + std::cos(a) * d, y = m + std::sin(a) * d;
                         mk.polygon({{x, y - 7 * k - gr},
                                     {x + 3 + gr, y},
                                     {x, y + 7 * k + gr},
                                     {x - 3 - gr, y}});
                     }
-                    if (f >= 4 && f < 6) star4(mk, m, m, 10, 3, gr);
+                    if (f == 4) star4(mk, m, m, 10, 3, gr);
                 },
                 0);
             break;
@@ -423,7 +423,7 @@ void technique(Frame& fr, int n) {
             fr.draw(
                 STEEL,
                 [&](Mask& mk, int gr) {
-                    const double r = f < 2 ? 10 + 6 * f : 22;
+                    const double r = f < 2 ? 10 + 6 * f : 22 + std::max(0, f - 3) * 3;
                     std::vector<Pt> hex;
                     for (int k = 0; k < 6; ++k)
                         hex.push_back({m + std::cos(k * M_PI / 3) * (r + gr),
@@ -486,11 +486,12 @@ void special(Frame& fr, int n) {
                 STEEL,
                 [&](Mask& mk, int gr) {
                     if (f < 3) {
-                        mk.polygon({{m - 14 - gr, m - 14 - gr},
-                                    {m + 14 + gr, m - 14 - gr},
-                                    {m + 12 + gr, m + 4},
-                                    {m, m + 18 + gr},
-                                    {m - 12 - gr, m + 4}});
+                        const double q = 12 + 2 * f;
+                        mk.polygon({{m - q - gr, m - q - gr},
+                                    {m + q + gr, m - q - gr},
+                                    {m + q - 2 + gr, m + 4},
+                                    {m, m + q + 4 + gr},
+                                    {m - q + 2 - gr, m + 4}});
                     } else {
                         const double d = 6.0 * (f - 2);
                         for (int k = 0; k < 5; ++k) {

@@ -116,7 +116,7 @@ void paintTrap(Canvas& c, int e, int f) {
             break;
         case 6: {  // rocks fall; frames 1 and 2 alternate while the fall repeats
             const Ramp rock = ramp(rgb(130, 108, 86));
-            const int drop[5] = {-6, 10, 22, 34, 36};
+            const int drop[5] = {4, 12, 24, 34, 36};
             for (int k = 0; k < 3; ++k) {
                 Mask m(W, H);
                 const int y = f < 3 ? drop[f] + (k == 1 ? -8 : 0) : 36 + k % 2 * 2;
