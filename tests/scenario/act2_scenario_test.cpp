@@ -253,7 +253,10 @@ TEST_F(ActTwo, TheForestSagesTrialGivesHisMark) {
         if (slot["active"] == 1 && slot["id"] == 253) king = true;
     EXPECT_TRUE(king) << "古木の王";
     json done = at(6490);
-    EXPECT_EQ(done["scenes"]["SCENE_STORY_SELECT"], 1);
+    // Back in the story select after the trial (battle lengths vary with their effects,
+    // so the frame it is reached on does too).
+    EXPECT_GT(done["scenes"]["visited"]["SCENE_STORY_SELECT"].get<int>(),
+              trial["scenes"]["visited"]["SCENE_STORY_SELECT"].get<int>());
     EXPECT_TRUE(holds(done, 372)) << "森の賢者の印";
     EXPECT_TRUE(isOpen(done, 113)) << "第四章";
     for (const auto& r : done["roster"]) {
