@@ -76,9 +76,14 @@ constexpr CommandRow kDispatch[] = {
 
 // Every command the interpreter runs has a row in the command table (for its length
 // and its mnemonic).
+constexpr bool knownCode(int32_t code) {
+    for (const CommandInfo& c : kCommands)
+        if (c.code == code) return true;
+    return false;
+}
 constexpr bool everyRowKnown() {
     for (const CommandRow& r : kDispatch)
-        if (commandInfo(r.code) == nullptr) return false;
+        if (!knownCode(r.code)) return false;
     return true;
 }
 static_assert(everyRowKnown(), "a dispatched code is missing from the command table");
