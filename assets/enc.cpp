@@ -1,5 +1,6 @@
 #include "assets/enc.h"
 
+#include <algorithm>
 #include <cstring>
 
 namespace {
@@ -55,4 +56,92 @@ int32_t decodeEnc(const uint8_t* source, size_t sourceLength, uint8_t* destinati
     }
     if (out != decodedSize) return -1;
     return static_cast<int32_t>(decodedSize);
+}
+
+bool EncStream::open(const uint8_t* source, size_t sourceLength) {
+    produced_ = 0;
+    filled_ = 0;
+    taken_ = 0;
+    failed_ = false;
+    const int32_t size = decodeEnc(source, sourceLength, nullptr, 0);
+    if (size < 0) {
+        failed_ = true;
+        return false;
+    }
+    size_ = static_cast<uint32_t>(size);
+    escape_ = source[8];
+    in_ = source + ENC_HEADER_SIZE;
+    end_ = source + readLe32(source + 4);
+    return true;
+}
+
+// Decodes tokens into the window until it is nearly full or the body ends. The window
+// first slides so that only the last kKeep bytes (the reach of a back-reference) stay.
+bool EncStream::decodeMore() {
+    if (filled_ > kKeep) {
+        std::memmove(window_, window_ + filled_ - kKeep, kKeep);
+        taken_ -= filled_ - kKeep;
+        filled_ = kKeep;
+    }
+    const size_t before = filled_;
+    while (in_ < end_ && filled_ + 256 <= kWindow) {
+        if (*in_ != escape_) {
+            const size_t room = std::min<size_t>(kWindow - filled_, size_ - produced_);
+            const void* found = std::memchr(in_, escape_, static_cast<size_t>(end_ - in_));
+            const uint8_t* runEnd = found ? static_cast<const uint8_t*>(found) : end_;
+            const size_t run = std::min(static_cast<size_t>(runEnd - in_), room);
+            if (run == 0) return false;  // more literals than the decoded size
+            std::memcpy(window_ + filled_, in_, run);
+            in_ += run;
+            filled_ += run;
+            produced_ += run;
+            continue;
+        }
+        if (end_ - in_ < 2) return false;
+        const uint8_t n = in_[1];
+        if (n == escape_) {
+            if (produced_ >= size_) return false;
+            window_[filled_++] = escape_;
+            ++produced_;
+            in_ += 2;
+            continue;
+        }
+        if (end_ - in_ < 3) return false;
+        const size_t distance = n < escape_ ? n : n - 1u;
+        const size_t length = in_[2];
+        in_ += 3;
+        if (length > distance || distance > produced_ || length > size_ - produced_) return false;
+        if (length > 0) std::memcpy(window_ + filled_, window_ + filled_ - distance, length);
+        filled_ += length;
+        produced_ += length;
+    }
+    return filled_ > before || in_ == end_;
+}
+
+bool EncStream::read(uint8_t* out, size_t n) {
+    while (n > 0 && !failed_) {
+        if (taken_ == filled_) {
+            if (in_ == end_ || !decodeMore() || taken_ == filled_) {
+                failed_ = true;
+                break;
+            }
+            continue;
+        }
+        const size_t k = std::min(n, filled_ - taken_);
+        std::memcpy(out, window_ + taken_, k);
+        out += k;
+        n -= k;
+        taken_ += k;
+    }
+    return !failed_;
+}
+
+bool EncStream::finish() {
+    while (!failed_ && in_ < end_) {
+        taken_ = filled_;
+        if (!decodeMore()) failed_ = true;
+    }
+    taken_ = filled_;  // the rest is checked, not handed out
+    if (produced_ != size_) failed_ = true;
+    return !failed_;
 }

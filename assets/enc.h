@@ -30,3 +30,35 @@ constexpr uint32_t ENC_MAX_DECODED_SIZE = 64u * 1024u * 1024u;
 // the decoded size. Bytes after the encoded size are ignored.
 int32_t decodeEnc(const uint8_t* source, size_t sourceLength, uint8_t* destination,
                   size_t capacity);
+
+// Decodes an .enc body a piece at a time, for a reader that takes the image file in
+// order: a back-reference reaches at most 254 bytes back, so only a small window of the
+// output is kept, never the whole image file. Rejects what decodeEnc rejects.
+class EncStream {
+   public:
+    // Checks the header as decodeEnc does with no destination. `source` must outlive
+    // the stream.
+    bool open(const uint8_t* source, size_t sourceLength);
+    uint32_t size() const { return size_; }
+    // The next `n` decoded bytes; false for a damaged body or a read past the decoded
+    // size (and failed() from then on).
+    bool read(uint8_t* out, size_t n);
+    // Decodes the rest; true when the whole body gave exactly size() bytes.
+    bool finish();
+    bool failed() const { return failed_; }
+
+   private:
+    bool decodeMore();
+
+    static constexpr size_t kKeep = 256;          // history a back-reference may reach
+    static constexpr size_t kWindow = 64 * 1024;  // decoded bytes held at a time
+    const uint8_t* in_ = nullptr;
+    const uint8_t* end_ = nullptr;
+    uint8_t escape_ = 0;
+    uint32_t size_ = 0;
+    uint64_t produced_ = 0;  // bytes decoded so far
+    size_t filled_ = 0;      // bytes of window_ holding output
+    size_t taken_ = 0;       // bytes of window_ handed to the reader
+    bool failed_ = false;
+    uint8_t window_[kWindow];
+};

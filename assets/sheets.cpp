@@ -2,6 +2,8 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <memory>
+#include <new>
 #include <string>
 
 #include "app/paths.h"
@@ -41,51 +43,72 @@ void reportImageError(const char* path) {
     std::printf("    Image Error!! %s\n", path);
 }
 
-// Reads the .enc file at `path` and decodes it into a new malloc'ed buffer. Returns the
-// buffer and its size in *decodedSize, or nullptr after writing the error message.
-uint8_t* readEncFile(const char* path, int32_t* decodedSize) {
-    std::FILE* file = std::fopen(path, "rb");
-    if (file == nullptr) {
+struct FreeBytes {
+    void operator()(uint8_t* p) const { std::free(p); }
+};
+using FileBytes = std::unique_ptr<uint8_t[], FreeBytes>;
+
+// Reads the whole .enc file at `path` into `file`; false after writing the message.
+bool readEncFile(const char* path, FileBytes& file, size_t* size) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) {
         std::fputs("    File open Error!!\n", stdout);
-        return nullptr;
+        return false;
     }
     long fileSize = -1;
-    if (std::fseek(file, 0, SEEK_END) == 0) fileSize = std::ftell(file);
-    if (fileSize < 0 || std::fseek(file, 0, SEEK_SET) != 0 || fileSize > kMaxEncFileSize) {
-        std::fclose(file);
+    if (std::fseek(f, 0, SEEK_END) == 0) fileSize = std::ftell(f);
+    if (fileSize < 0 || std::fseek(f, 0, SEEK_SET) != 0 || fileSize > kMaxEncFileSize) {
+        std::fclose(f);
         reportDecodeError(path);
-        return nullptr;
+        return false;
     }
-    uint8_t* encoded = static_cast<uint8_t*>(std::malloc(fileSize > 0 ? fileSize : 1));
-    if (encoded == nullptr) {
-        std::fclose(file);
+    file.reset(static_cast<uint8_t*>(std::malloc(fileSize > 0 ? fileSize : 1)));
+    if (file == nullptr) {
+        std::fclose(f);
         std::fputs("    Memory alloc Error!!\n", stdout);
-        return nullptr;
+        return false;
     }
-    const size_t got = std::fread(encoded, 1, static_cast<size_t>(fileSize), file);
-    std::fclose(file);
-    const int32_t size =
-        got == static_cast<size_t>(fileSize) ? decodeEnc(encoded, got, nullptr, 0) : -1;
-    if (size < 0) {
-        std::free(encoded);
+    *size = static_cast<size_t>(fileSize);
+    const size_t got = std::fread(file.get(), 1, *size, f);
+    std::fclose(f);
+    if (got != *size) {
         reportDecodeError(path);
-        return nullptr;
+        return false;
     }
-    uint8_t* decoded = static_cast<uint8_t*>(std::malloc(size > 0 ? size : 1));
-    if (decoded == nullptr) {
-        std::free(encoded);
+    return true;
+}
+
+bool readStream(void* stream, uint8_t* out, size_t n) {
+    return static_cast<EncStream*>(stream)->read(out, n);
+}
+
+// Decodes the .enc file at `path` straight into the kit image that `make` creates from
+// the decoded image file (a kit::ImageSource): the decoded file is never whole in
+// memory. `make` returns 0 on success; `undo` releases what it made when the rest of
+// the body then turns out damaged. Returns false after writing the message.
+template <typename Make, typename Undo>
+bool loadDecoded(const char* path, Make make, Undo undo) {
+    FileBytes file;
+    size_t size = 0;
+    if (!readEncFile(path, file, &size)) return false;
+    std::unique_ptr<EncStream> stream(new (std::nothrow) EncStream);
+    if (stream == nullptr) {
         std::fputs("    Memory alloc Error!!\n", stdout);
-        return nullptr;
+        return false;
     }
-    const int32_t result = decodeEnc(encoded, got, decoded, static_cast<size_t>(size));
-    std::free(encoded);
-    if (result != size) {
-        std::free(decoded);
+    if (!stream->open(file.get(), size)) {
         reportDecodeError(path);
-        return nullptr;
+        return false;
     }
-    *decodedSize = size;
-    return decoded;
+    const bool made = make(kit::ImageSource{readStream, stream.get(), stream->size()}) == 0;
+    // The whole body must decode, whatever part of it the image took.
+    if (!stream->finish()) {
+        if (made) undo();
+        reportDecodeError(path);
+        return false;
+    }
+    if (!made) reportImageError(path);
+    return made;
 }
 
 int32_t loadEnc(const char* name) {
@@ -102,28 +125,31 @@ void resetSheets() {
 }
 
 int32_t loadSheet(const char* path) {
-    int32_t size = 0;
-    uint8_t* decoded = readEncFile(path, &size);
-    if (decoded == nullptr) return -1;
-    const int32_t image = kit::createImageFromMemory(decoded, static_cast<size_t>(size));
-    std::free(decoded);
-    if (image == -1) reportImageError(path);
-    return image;
+    int32_t image = -1;
+    const bool ok = loadDecoded(
+        path,
+        [&](const kit::ImageSource& src) {
+            image = kit::createImageFromSource(src);
+            return image == -1 ? -1 : 0;
+        },
+        [&] { kit::deleteImage(image); });
+    return ok ? image : -1;
 }
 
 void loadTileSheet(const char* path) {
-    int32_t size = 0;
-    uint8_t* decoded = readEncFile(path, &size);
-    if (decoded == nullptr) return;
     int32_t tiles[MAP_TILE_COUNT];
-    if (kit::createDivImageFromMemory(decoded, static_cast<size_t>(size), MAP_TILE_COUNT,
-                                      MAP_TILE_COLUMNS, MAP_TILE_ROWS, MAP_TILE_SIZE, MAP_TILE_SIZE,
-                                      tiles) == 0) {
-        for (int i = 0; i < MAP_TILE_COUNT; ++i) sheets.mapTiles[i] = tiles[i];
-    } else {
-        reportImageError(path);
-    }
-    std::free(decoded);
+    const bool ok = loadDecoded(
+        path,
+        [&](const kit::ImageSource& src) {
+            return kit::createDivImageFromSource(src, MAP_TILE_COUNT, MAP_TILE_COLUMNS,
+                                                 MAP_TILE_ROWS, MAP_TILE_SIZE, MAP_TILE_SIZE,
+                                                 tiles);
+        },
+        [&] {
+            for (int32_t tile : tiles) kit::deleteImage(tile);
+        });
+    if (!ok) return;
+    for (int i = 0; i < MAP_TILE_COUNT; ++i) sheets.mapTiles[i] = tiles[i];
 }
 
 void loadAllSheets() {

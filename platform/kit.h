@@ -55,7 +55,7 @@ Color color(int red, int green, int blue);
 int32_t deriveImage(int32_t source, int x, int y, int width, int height);
 int drawImage(int x, int y, int32_t image, bool transparent);
 int deleteImage(int32_t image);
-int setBlendMode(int mode, int param);         // 0/0 normal, 1 = alpha, param = opacity
+int setBlendMode(int mode, int param);            // 0/0 normal, 1 = alpha, param = opacity
 int setBrightness(int red, int green, int blue);  // scales every later draw
 int drawBox(int x1, int y1, int x2, int y2, Color c, bool filled);
 int setTransColor(int red, int green, int blue);  // used by later image loads
@@ -63,8 +63,21 @@ int32_t loadImage(const char* path);
 int32_t createImageFromMemory(const void* fileImage, size_t size);
 // Cuts `count` cells (columns x rows of cellW x cellH) from an image file held in
 // memory; writes the handles into `out`. Returns 0 on success, -1 on failure.
-int createDivImageFromMemory(const void* fileImage, size_t size, int count, int columns,
-                             int rows, int cellW, int cellH, int32_t* out);
+int createDivImageFromMemory(const void* fileImage, size_t size, int count, int columns, int rows,
+                             int cellW, int cellH, int32_t* out);
+// An image file given piece by piece, in order: `read` fills `out` with the next `n`
+// bytes of the file and returns false when it cannot; `size` is the file's length. The
+// loader takes what it needs and may stop before the end.
+struct ImageSource {
+    bool (*read)(void* context, uint8_t* out, size_t n) = nullptr;
+    void* context = nullptr;
+    size_t size = 0;
+};
+// As the memory versions, for a file image that is never whole in memory (a sheet
+// decoded as it is read).
+int32_t createImageFromSource(const ImageSource& source);
+int createDivImageFromSource(const ImageSource& source, int count, int columns, int rows, int cellW,
+                             int cellH, int32_t* out);
 int32_t makeImage(int width, int height);
 // Size of an image, 0 on success.
 int imageSize(int32_t image, int* width, int* height);
@@ -93,11 +106,11 @@ int32_t loadMidi(const char* path);
 int selectMidiMode(int mode);
 int playSound(int32_t sound, int playType);  // always from the start
 int stopSound(int32_t sound);
-int isSoundPlaying(int32_t sound);  // 1 = yes
+int isSoundPlaying(int32_t sound);              // 1 = yes
 int setSoundVolume(int32_t sound, int volume);  // 0..255
 int playMidi(int32_t midi, int playType);
 int stopMidi();
-int isMidiPlaying();  // 1 = yes
+int isMidiPlaying();            // 1 = yes
 int setMidiVolume(int volume);  // 0..255
 
 // ---- Input ---------------------------------------------------------------------

@@ -292,6 +292,23 @@ int createDivImageFromMemory(const void* fileImage, size_t size, int count, int 
     return 0;
 }
 
+// The recording kit reads the whole file image and records it as a memory image.
+int32_t createImageFromSource(const ImageSource& source) {
+    std::vector<uint8_t> bytes(source.size);
+    if (source.read == nullptr || !source.read(source.context, bytes.data(), bytes.size()))
+        return -1;
+    return createImageFromMemory(bytes.data(), bytes.size());
+}
+
+int createDivImageFromSource(const ImageSource& source, int count, int columns, int rows, int cellW,
+                             int cellH, int32_t* out) {
+    std::vector<uint8_t> bytes(source.size);
+    if (source.read == nullptr || !source.read(source.context, bytes.data(), bytes.size()))
+        return -1;
+    return createDivImageFromMemory(bytes.data(), bytes.size(), count, columns, rows, cellW, cellH,
+                                    out);
+}
+
 int32_t makeImage(int width, int height) {
     if (width <= 0 || height <= 0) return -1;
     return kitrec::addImage("make", width, height);

@@ -57,10 +57,15 @@ bool g_quit = false;
 int g_lastShotNumber = 0;
 
 // Copies the frame to the window, scaled by the largest integer factor that fits and
-// centred (black bars around it in fullscreen), and presents it.
+// centred (black bars around it in fullscreen), and presents it. Headless runs have no
+// window to show: the frame stays in the target, where screenshots read it.
 void presentFrame() {
     Core& c = core();
     if (c.renderer == nullptr || c.target == nullptr) return;
+    if (c.options.headless) {
+        SDL_RenderFlush(c.renderer);
+        return;
+    }
     SDL_SetRenderTarget(c.renderer, nullptr);
     SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);

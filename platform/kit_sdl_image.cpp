@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 
 #include <algorithm>
+#include <cstring>
 #include <vector>
 
 #include "platform/kit_sdl_internal.h"
@@ -71,51 +72,162 @@ int32_t addImage(int textureSlot, const SDL_Rect& rect) {
     return slot + 1;
 }
 
-// Converts any loaded surface to ARGB8888 with the transparent colour as alpha 0 (the
-// colour itself is kept, so an opaque draw still shows it) and uploads it.
-int textureFromSurface(SDL_Surface* loaded) {
+// The transparent colour becomes alpha 0 (the colour itself is kept, so an opaque draw
+// still shows it).
+void keyOut(void* pixels, int pitch, int w, int h) {
+    const Core& c = core();
+    const uint32_t key = (static_cast<uint32_t>(c.transR) << 16) |
+                         (static_cast<uint32_t>(c.transG) << 8) | static_cast<uint32_t>(c.transB);
+    for (int y = 0; y < h; ++y) {
+        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+        for (int x = 0; x < w; ++x) {
+            if ((row[x] & 0x00FFFFFFu) == key) row[x] &= 0x00FFFFFFu;
+        }
+    }
+}
+
+// Makes a w x h ARGB8888 texture and lets `fill` write its pixels in place (the
+// software renderer hands out the texture's own memory: no copy of the picture is
+// made). Returns the texture slot or -1.
+template <typename Fill>
+int textureFilledBy(int w, int h, Fill fill) {
     Core& c = core();
     if (c.renderer == nullptr) {
         note("images need init() first");
         return -1;
     }
-    SDL_Surface* s = SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0);
-    if (s == nullptr) {
+    SDL_Texture* t =
+        SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
+    void* pixels = nullptr;
+    int pitch = 0;
+    bool ok = t != nullptr && SDL_LockTexture(t, nullptr, &pixels, &pitch) == 0;
+    if (ok) {
+        ok = fill(pixels, pitch);
+        if (ok) keyOut(pixels, pitch, w, h);
+        SDL_UnlockTexture(t);
+    }
+    if (!ok) {
+        note("cannot create a %d x %d texture: %s", w, h, SDL_GetError());
+        if (t != nullptr) SDL_DestroyTexture(t);
+        return -1;
+    }
+    return addTexture(t, w, h);
+}
+
+// Any loaded surface, converted to ARGB8888 with the transparent colour as alpha.
+int textureFromSurface(SDL_Surface* loaded) {
+    // Palette images and images with a colour key of their own have no direct
+    // conversion; they go through a converted surface.
+    SDL_Surface* direct =
+        SDL_ISPIXELFORMAT_INDEXED(loaded->format->format) || SDL_HasColorKey(loaded)
+            ? SDL_ConvertSurfaceFormat(loaded, SDL_PIXELFORMAT_ARGB8888, 0)
+            : loaded;
+    if (direct == nullptr) {
         note("cannot convert image: %s", SDL_GetError());
         return -1;
     }
-    const uint32_t key = (static_cast<uint32_t>(c.transR) << 16) |
-                         (static_cast<uint32_t>(c.transG) << 8) | static_cast<uint32_t>(c.transB);
-    SDL_LockSurface(s);
-    for (int y = 0; y < s->h; ++y) {
-        auto* row = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(s->pixels) + y * s->pitch);
-        for (int x = 0; x < s->w; ++x) {
-            if ((row[x] & 0x00FFFFFFu) == key) row[x] &= 0x00FFFFFFu;
-        }
+    int slot = textureFilledBy(direct->w, direct->h, [direct](void* pixels, int pitch) {
+        SDL_LockSurface(direct);
+        bool ok = SDL_ConvertPixels(direct->w, direct->h, direct->format->format, direct->pixels,
+                                    direct->pitch, SDL_PIXELFORMAT_ARGB8888, pixels, pitch) == 0;
+        SDL_UnlockSurface(direct);
+        return ok;
+    });
+    if (direct != loaded) SDL_FreeSurface(direct);
+    return slot;
+}
+
+uint32_t le(const uint8_t* p, int n) {
+    uint32_t v = 0;
+    for (int i = n - 1; i >= 0; --i) v = (v << 8) | p[i];
+    return v;
+}
+
+constexpr size_t kBmpHeader = 54;
+
+// An uncompressed 24-bit Windows bitmap (the sheets' format) is read row by row straight
+// into its texture, in file order. Returns -2 when the header is not such a bitmap.
+int textureFromBmp24(const uint8_t* head, const ImageSource& src) {
+    if (src.size < kBmpHeader || head[0] != 'B' || head[1] != 'M' || le(head + 14, 4) < 40 ||
+        le(head + 26, 2) != 1 || le(head + 28, 2) != 24 || le(head + 30, 4) != 0) {
+        return -2;
     }
-    SDL_UnlockSurface(s);
-    SDL_Texture* t = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888,
-                                       SDL_TEXTUREACCESS_STATIC, s->w, s->h);
-    if (t == nullptr || SDL_UpdateTexture(t, nullptr, s->pixels, s->pitch) != 0) {
-        note("cannot create a %d x %d texture: %s", s->w, s->h, SDL_GetError());
-        if (t != nullptr) SDL_DestroyTexture(t);
-        SDL_FreeSurface(s);
+    const int32_t w = static_cast<int32_t>(le(head + 18, 4));
+    const int32_t rawH = static_cast<int32_t>(le(head + 22, 4));
+    const bool topDown = rawH < 0;
+    const int64_t h = topDown ? -static_cast<int64_t>(rawH) : rawH;
+    const uint64_t offset = le(head + 10, 4);
+    const uint64_t stride = (static_cast<uint64_t>(w) * 3 + 3) & ~uint64_t{3};
+    if (w <= 0 || h <= 0 || w > 16384 || h > 65536 || offset < kBmpHeader ||
+        offset + stride * static_cast<uint64_t>(h) > src.size) {
+        return -2;
+    }
+    std::vector<uint8_t> row(std::max<uint64_t>(stride, offset - kBmpHeader));
+    if (offset > kBmpHeader && !src.read(src.context, row.data(), offset - kBmpHeader)) return -1;
+    return textureFilledBy(w, static_cast<int>(h), [&](void* pixels, int pitch) {
+        for (int64_t r = 0; r < h; ++r) {
+            if (!src.read(src.context, row.data(), stride)) return false;
+            const int64_t y = topDown ? r : h - 1 - r;
+            auto* dst = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + y * pitch);
+            const uint8_t* p = row.data();
+            for (int32_t x = 0; x < w; ++x, p += 3) {
+                dst[x] = 0xFF000000u | (uint32_t{p[2]} << 16) | (uint32_t{p[1]} << 8) | p[0];
+            }
+        }
+        return true;
+    });
+}
+
+// Texture slot for an image file given piece by piece, or -1.
+int textureFromSource(const ImageSource& src) {
+    if (src.read == nullptr || src.size == 0 || src.size > 0x7FFFFFFF) {
+        note("cannot read image: no data");
         return -1;
     }
-    int slot = addTexture(t, s->w, s->h);
+    std::vector<uint8_t> bytes(std::min(src.size, kBmpHeader));
+    if (!src.read(src.context, bytes.data(), bytes.size())) {
+        note("cannot read image: the data ends early");
+        return -1;
+    }
+    int slot = textureFromBmp24(bytes.data(), src);
+    if (slot != -2) return slot;
+    // Any other format: the whole file for the image loader.
+    const size_t head = bytes.size();
+    bytes.resize(src.size);
+    if (!src.read(src.context, bytes.data() + head, src.size - head)) {
+        note("cannot read image: the data ends early");
+        return -1;
+    }
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes.data(), static_cast<int>(bytes.size()));
+    SDL_Surface* s = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
+    if (s == nullptr) {
+        note("cannot read image from memory: %s", IMG_GetError());
+        return -1;
+    }
+    slot = textureFromSurface(s);
     SDL_FreeSurface(s);
     return slot;
 }
 
-SDL_Surface* surfaceFromMemory(const void* bytes, size_t size) {
-    if (bytes == nullptr || size == 0 || size > 0x7FFFFFFF) {
-        note("cannot read image: no data");
-        return nullptr;
-    }
-    SDL_RWops* rw = SDL_RWFromConstMem(bytes, static_cast<int>(size));
-    SDL_Surface* s = rw != nullptr ? IMG_Load_RW(rw, 1) : nullptr;
-    if (s == nullptr) note("cannot read image from memory: %s", IMG_GetError());
-    return s;
+struct MemoryReader {
+    const uint8_t* next;
+    const uint8_t* end;
+};
+
+bool readMemory(void* context, uint8_t* out, size_t n) {
+    auto* m = static_cast<MemoryReader*>(context);
+    if (n > static_cast<size_t>(m->end - m->next)) return false;
+    std::memcpy(out, m->next, n);
+    m->next += n;
+    return true;
+}
+
+// Runs `make` with an ImageSource over a file image held in memory.
+template <typename Make>
+auto fromMemory(const void* fileImage, size_t size, Make make) {
+    const auto* b = static_cast<const uint8_t*>(fileImage);
+    MemoryReader m{b, b != nullptr ? b + size : nullptr};
+    return make(ImageSource{readMemory, &m, b != nullptr ? size : 0});
 }
 
 }  // namespace
@@ -147,7 +259,9 @@ SDL_BlendMode primitiveBlend(uint8_t* alpha) {
     return SDL_BLENDMODE_NONE;
 }
 
-void releaseImagesOnEnd() { releaseAllImages(); }
+void releaseImagesOnEnd() {
+    releaseAllImages();
+}
 
 }  // namespace kit::sdl
 
@@ -162,8 +276,8 @@ Color color(int red, int green, int blue) {
 
 int32_t deriveImage(int32_t source, int x, int y, int width, int height) {
     Image* src = imageFor(source);
-    if (src == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0 ||
-        x + width > src->rect.w || y + height > src->rect.h) {
+    if (src == nullptr || width <= 0 || height <= 0 || x < 0 || y < 0 || x + width > src->rect.w ||
+        y + height > src->rect.h) {
         return -1;
     }
     SDL_Rect r{src->rect.x + x, src->rect.y + y, width, height};
@@ -259,43 +373,51 @@ int32_t loadImage(const char* path) {
     return addImage(tex, SDL_Rect{0, 0, t.width, t.height});
 }
 
-int32_t createImageFromMemory(const void* fileImage, size_t size) {
-    SDL_Surface* s = surfaceFromMemory(fileImage, size);
-    if (s == nullptr) return -1;
-    int tex = textureFromSurface(s);
-    SDL_FreeSurface(s);
+int32_t createImageFromSource(const ImageSource& source) {
+    int tex = textureFromSource(source);
     if (tex < 0) return -1;
     const Texture& t = g_textures[static_cast<size_t>(tex)];
     return addImage(tex, SDL_Rect{0, 0, t.width, t.height});
 }
 
-int createDivImageFromMemory(const void* fileImage, size_t size, int count, int columns, int rows,
-                             int cellW, int cellH, int32_t* out) {
+int32_t createImageFromMemory(const void* fileImage, size_t size) {
+    return fromMemory(fileImage, size,
+                      [](const ImageSource& src) { return createImageFromSource(src); });
+}
+
+int createDivImageFromSource(const ImageSource& source, int count, int columns, int rows, int cellW,
+                             int cellH, int32_t* out) {
     if (out == nullptr || count <= 0 || columns <= 0 || rows <= 0 || cellW <= 0 || cellH <= 0 ||
         count > columns * rows) {
         note("cannot cut image: bad cell layout (%d cells, %d x %d of %d x %d)", count, columns,
              rows, cellW, cellH);
         return -1;
     }
-    SDL_Surface* s = surfaceFromMemory(fileImage, size);
-    if (s == nullptr) return -1;
-    if (static_cast<long>(columns) * cellW > s->w || static_cast<long>(rows) * cellH > s->h) {
-        note("cannot cut %d x %d cells of %d x %d from a %d x %d image", columns, rows, cellW,
-             cellH, s->w, s->h);
-        SDL_FreeSurface(s);
-        return -1;
-    }
-    int tex = textureFromSurface(s);
-    SDL_FreeSurface(s);
+    int tex = textureFromSource(source);
     if (tex < 0) return -1;
     // A temporary reference keeps the texture alive while the cells are added.
     ++g_textures[static_cast<size_t>(tex)].refs;
+    const Texture& whole = g_textures[static_cast<size_t>(tex)];
+    if (static_cast<long>(columns) * cellW > whole.width ||
+        static_cast<long>(rows) * cellH > whole.height) {
+        note("cannot cut %d x %d cells of %d x %d from a %d x %d image", columns, rows, cellW,
+             cellH, whole.width, whole.height);
+        releaseTextureRef(tex);
+        return -1;
+    }
     for (int i = 0; i < count; ++i) {
         SDL_Rect r{(i % columns) * cellW, (i / columns) * cellH, cellW, cellH};
         out[i] = addImage(tex, r);
     }
     releaseTextureRef(tex);
     return 0;
+}
+
+int createDivImageFromMemory(const void* fileImage, size_t size, int count, int columns, int rows,
+                             int cellW, int cellH, int32_t* out) {
+    return fromMemory(fileImage, size, [&](const ImageSource& src) {
+        return createDivImageFromSource(src, count, columns, rows, cellW, cellH, out);
+    });
 }
 
 int32_t makeImage(int width, int height) {

@@ -1,15 +1,20 @@
 // SDL kit: sound effects (Mix_Chunk, a few live copies each) and music (Standard MIDI
 // Files through SDL_mixer's built-in Timidity with Debian's freepats patches).
+//
+// A sound loaded from an Ogg Vorbis file is a music track: it is kept as its path and
+// streamed from the file as the one Mix_Music when it plays, instead of being decoded
+// whole into memory at load (a minute of music is megabytes of samples). MIDI songs and
+// streamed tracks share that one Mix_Music, so starting one stops the other.
 #include <SDL2/SDL_mixer.h>
 #include <sys/stat.h>
 
 #include <algorithm>
-#include <cstdio>
-#include <cstring>
-#include <string>
 #include <array>
 #include <cstdint>
+#include <cstdio>
 #include <cstdlib>
+#include <cstring>
+#include <string>
 #include <vector>
 
 #include "platform/kit_sdl_internal.h"
@@ -25,8 +30,10 @@ constexpr int kChannels = 64;
 
 struct Sound {
     bool used = false;
-    Mix_Chunk* chunk = nullptr;
-    int buffers = 1;  // live copies allowed at once
+    Mix_Chunk* chunk = nullptr;   // effects: decoded at load
+    std::string stream;           // music tracks: the file, streamed when played
+    int buffers = 1;              // live copies allowed at once (effects)
+    int volume = MIX_MAX_VOLUME;  // streamed tracks: applied when they play
 };
 
 // A MIDI handle names a file; the synthesiser's song is made only when the track
@@ -35,8 +42,11 @@ struct Midi {
     bool used = false;
     std::string path;
 };
+// The one Mix_Music: the MIDI song or streamed track that played last, kept for a replay.
+enum class MusicKind { None, Midi, Stream };
 Mix_Music* g_loadedMusic = nullptr;
-int32_t g_loadedMidi = -1;
+MusicKind g_loadedKind = MusicKind::None;
+int32_t g_loadedHandle = -1;
 
 void freeLoadedMusic() {
     if (g_loadedMusic != nullptr) {
@@ -44,17 +54,44 @@ void freeLoadedMusic() {
         Mix_FreeMusic(g_loadedMusic);
     }
     g_loadedMusic = nullptr;
-    g_loadedMidi = -1;
+    g_loadedKind = MusicKind::None;
+    g_loadedHandle = -1;
 }
 
-// A Standard MIDI File starts with "MThd".
-bool looksLikeMidi(const char* path) {
+bool musicIs(MusicKind kind, int32_t handle = -1) {
+    return g_loadedMusic != nullptr && g_loadedKind == kind &&
+           (handle < 0 || g_loadedHandle == handle);
+}
+
+// Starts `path` as the one Mix_Music (halting what played), from its beginning.
+int startMusic(MusicKind kind, int32_t handle, const std::string& path, int playType, int volume) {
+    Mix_HaltMusic();
+    if (!musicIs(kind, handle)) {
+        freeLoadedMusic();
+        g_loadedMusic = Mix_LoadMUS(path.c_str());
+        if (g_loadedMusic == nullptr) {
+            warn("cannot load music %s: %s", path.c_str(), Mix_GetError());
+            return -1;
+        }
+        g_loadedKind = kind;
+        g_loadedHandle = handle;
+    }
+    if (Mix_PlayMusic(g_loadedMusic, playType == PLAY_LOOP ? -1 : 1) != 0) {
+        warn("cannot play music: %s", Mix_GetError());
+        return -1;
+    }
+    Mix_VolumeMusic(volume);
+    return 0;
+}
+
+// True when the file starts with the four bytes `magic`.
+bool startsWith(const char* path, const char* magic) {
     std::FILE* f = std::fopen(path, "rb");
     if (f == nullptr) return false;
     char head[4] = {};
     size_t got = std::fread(head, 1, 4, f);
     std::fclose(f);
-    return got == 4 && std::memcmp(head, "MThd", 4) == 0;
+    return got == 4 && std::memcmp(head, magic, 4) == 0;
 }
 
 struct ChannelUse {
@@ -173,20 +210,43 @@ int32_t loadSound(const char* path, int bufferCount) {
         return -1;
     }
     if (!fileExists(path)) return -1;  // the game reports missing files, once per table
-    Mix_Chunk* chunk = Mix_LoadWAV(path);
-    if (chunk == nullptr) {
-        warn("cannot load sound %s: %s", path, Mix_GetError());
-        return -1;
+    Sound sound;
+    sound.used = true;
+    sound.buffers = std::clamp(bufferCount, 1, kChannels);
+    if (startsWith(path, "OggS")) {
+        // Opening the stream reads only its headers: a damaged file is refused here.
+        Mix_Music* probe = Mix_LoadMUS(path);
+        if (probe == nullptr) {
+            warn("cannot load sound %s: %s", path, Mix_GetError());
+            return -1;
+        }
+        Mix_FreeMusic(probe);
+        sound.stream = path;
+    } else {
+        sound.chunk = Mix_LoadWAV(path);
+        if (sound.chunk == nullptr) {
+            warn("cannot load sound %s: %s", path, Mix_GetError());
+            return -1;
+        }
+        // The mixer leaves the converted samples in the buffer its conversion steps
+        // needed, several times their size: keep only the samples.
+        if (sound.chunk->allocated != 0 && sound.chunk->alen > 0) {
+            if (void* exact = SDL_realloc(sound.chunk->abuf, sound.chunk->alen))
+                sound.chunk->abuf = static_cast<Uint8*>(exact);
+        }
     }
-    auto it = std::find_if(g_sounds.begin(), g_sounds.end(), [](const Sound& s) { return !s.used; });
+    auto it =
+        std::find_if(g_sounds.begin(), g_sounds.end(), [](const Sound& s) { return !s.used; });
     if (it == g_sounds.end()) it = g_sounds.insert(g_sounds.end(), Sound{});
-    *it = Sound{true, chunk, std::clamp(bufferCount, 1, kChannels)};
+    *it = std::move(sound);
     return static_cast<int32_t>(it - g_sounds.begin()) + 1;
 }
 
 int playSound(int32_t sound, int playType) {
     Sound* s = soundFor(sound);
     if (s == nullptr) return -1;
+    if (s->chunk == nullptr)
+        return startMusic(MusicKind::Stream, sound, s->stream, playType, s->volume);
     int live = 0;
     int oldest = oldestChannel(sound, &live);
     if (live >= s->buffers && oldest >= 0) Mix_HaltChannel(oldest);
@@ -204,7 +264,12 @@ int playSound(int32_t sound, int playType) {
 }
 
 int stopSound(int32_t sound) {
-    if (soundFor(sound) == nullptr) return -1;
+    Sound* s = soundFor(sound);
+    if (s == nullptr) return -1;
+    if (s->chunk == nullptr) {
+        if (musicIs(MusicKind::Stream, sound)) Mix_HaltMusic();
+        return 0;
+    }
     for (int ch = 0; ch < kChannels; ++ch) {
         if (channelPlays(ch, sound)) Mix_HaltChannel(ch);
     }
@@ -212,7 +277,9 @@ int stopSound(int32_t sound) {
 }
 
 int isSoundPlaying(int32_t sound) {
-    if (soundFor(sound) == nullptr) return 0;
+    Sound* s = soundFor(sound);
+    if (s == nullptr) return 0;
+    if (s->chunk == nullptr) return musicIs(MusicKind::Stream, sound) && Mix_PlayingMusic() != 0;
     for (int ch = 0; ch < kChannels; ++ch) {
         if (channelPlays(ch, sound)) return 1;
     }
@@ -222,12 +289,15 @@ int isSoundPlaying(int32_t sound) {
 int setSoundVolume(int32_t sound, int volume) {
     Sound* s = soundFor(sound);
     if (s == nullptr) return -1;
-    Mix_VolumeChunk(s->chunk, std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255);
+    s->volume = std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
+    if (s->chunk != nullptr) Mix_VolumeChunk(s->chunk, s->volume);
+    if (musicIs(MusicKind::Stream, sound)) Mix_VolumeMusic(s->volume);
     return 0;
 }
 
 void releaseAllSounds() {
     if (core().audioOpen) Mix_HaltChannel(-1);
+    if (musicIs(MusicKind::Stream)) freeLoadedMusic();
     for (Sound& s : g_sounds) {
         if (s.chunk != nullptr) Mix_FreeChunk(s.chunk);
     }
@@ -247,7 +317,7 @@ int32_t loadMidi(const char* path) {
     if (!fileExists(path)) {
         return -1;  // the game reports missing files, once per table
     }
-    if (!looksLikeMidi(path)) {
+    if (!startsWith(path, "MThd")) {
         warn("cannot load music %s: not a Standard MIDI File", path);
         return -1;
     }
@@ -257,45 +327,34 @@ int32_t loadMidi(const char* path) {
     return static_cast<int32_t>(it - g_midis.begin()) + 1;
 }
 
-int selectMidiMode(int /*mode*/) { return 0; }
+int selectMidiMode(int /*mode*/) {
+    return 0;
+}
 
 int playMidi(int32_t midi, int playType) {
     Midi* m = midiFor(midi);
     if (m == nullptr) return -1;
-    Mix_HaltMusic();
-    if (g_loadedMidi != midi) {
-        freeLoadedMusic();
-        g_loadedMusic = Mix_LoadMUS(m->path.c_str());
-        if (g_loadedMusic == nullptr) {
-            warn("cannot load music %s: %s", m->path.c_str(), Mix_GetError());
-            return -1;
-        }
-        g_loadedMidi = midi;
-    }
-    if (Mix_PlayMusic(g_loadedMusic, playType == PLAY_LOOP ? -1 : 1) != 0) {
-        warn("cannot play music: %s", Mix_GetError());
-        return -1;
-    }
-    Mix_VolumeMusic(g_musicVolume);
-    return 0;
+    return startMusic(MusicKind::Midi, midi, m->path, playType, g_musicVolume);
 }
 
 int stopMidi() {
-    if (core().audioOpen) Mix_HaltMusic();
+    if (core().audioOpen && musicIs(MusicKind::Midi)) Mix_HaltMusic();
     return 0;
 }
 
-int isMidiPlaying() { return core().audioOpen && Mix_PlayingMusic() != 0 ? 1 : 0; }
+int isMidiPlaying() {
+    return core().audioOpen && musicIs(MusicKind::Midi) && Mix_PlayingMusic() != 0 ? 1 : 0;
+}
 
 int setMidiVolume(int volume) {
     g_musicVolume = std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
-    if (core().audioOpen) Mix_VolumeMusic(g_musicVolume);
+    // A streamed track keeps its own volume while it is the music.
+    if (core().audioOpen && !musicIs(MusicKind::Stream)) Mix_VolumeMusic(g_musicVolume);
     return 0;
 }
 
 void releaseAllMidi() {
-    if (core().audioOpen) Mix_HaltMusic();
-    freeLoadedMusic();
+    if (musicIs(MusicKind::Midi)) freeLoadedMusic();
     g_midis.clear();
 }
 

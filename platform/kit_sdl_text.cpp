@@ -8,8 +8,16 @@
 // lacks (IBM extensions) come from IPAGothic at the same size. Other plain sizes are
 // IPAGothic, mono hinted and drawn solid; smoothed fonts are IPAGothic anti-aliased with
 // a one-pixel edge from a second, outlined copy of the face.
+//
+// Face files are read into memory once (gzip-compressed bitmap fonts are inflated,
+// outline fonts mapped) and opened from there: FreeType reading a .pcf.gz through its
+// gzip stream re-inflates the file on every new glyph.
 #include <SDL2/SDL_ttf.h>
+#include <fcntl.h>
+#include <sys/mman.h>
 #include <sys/stat.h>
+#include <unistd.h>
+#include <zlib.h>
 
 #include <algorithm>
 #include <cstring>
@@ -77,9 +85,68 @@ std::map<std::string, TTF_Font*> g_openFaces;  // shared by fonts of the same fa
 std::unordered_map<uint64_t, Glyph> g_glyphs;
 bool g_warnedNoFace = false;
 
-bool fileExists(const std::string& path) {
+// The bytes of one face file, shared by every size opened from it.
+struct FaceBytes {
+    std::vector<uint8_t> inflated;  // a gzip-compressed file, inflated
+    void* mapped = nullptr;         // any other file, mapped read-only
+    size_t size = 0;
+    const void* data() const { return mapped != nullptr ? mapped : inflated.data(); }
+};
+std::map<std::string, FaceBytes> g_faceBytes;
+
+bool endsWith(const std::string& s, const char* tail) {
+    const size_t n = std::strlen(tail);
+    return s.size() >= n && s.compare(s.size() - n, n, tail) == 0;
+}
+
+bool readFaceFile(const std::string& path, FaceBytes& out) {
+    if (endsWith(path, ".gz")) {
+        gzFile gz = gzopen(path.c_str(), "rb");
+        if (gz == nullptr) return false;
+        std::vector<uint8_t> buf;
+        uint8_t chunk[65536];
+        int got;
+        while ((got = gzread(gz, chunk, sizeof chunk)) > 0)
+            buf.insert(buf.end(), chunk, chunk + got);
+        const bool ok = got == 0 && !buf.empty();
+        gzclose(gz);
+        if (!ok) return false;
+        buf.shrink_to_fit();
+        out.inflated = std::move(buf);
+        out.size = out.inflated.size();
+        return true;
+    }
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0) return false;
     struct stat st;
-    return stat(path.c_str(), &st) == 0;
+    void* m = MAP_FAILED;
+    if (fstat(fd, &st) == 0 && st.st_size > 0)
+        m = mmap(nullptr, static_cast<size_t>(st.st_size), PROT_READ, MAP_PRIVATE, fd, 0);
+    close(fd);
+    if (m == MAP_FAILED) return false;
+    out.mapped = m;
+    out.size = static_cast<size_t>(st.st_size);
+    return true;
+}
+
+// The face file's bytes in memory, read on first use; nullptr if it cannot be read.
+const FaceBytes* faceBytes(const std::string& path) {
+    auto it = g_faceBytes.find(path);
+    if (it != g_faceBytes.end()) return &it->second;
+    FaceBytes bytes;
+    if (!readFaceFile(path, bytes) || bytes.size > 0x7FFFFFFF) {
+        if (bytes.mapped != nullptr) munmap(bytes.mapped, bytes.size);
+        struct stat st;
+        if (stat(path.c_str(), &st) == 0) warn("cannot read font %s", path.c_str());
+        return nullptr;
+    }
+    return &g_faceBytes.emplace(path, std::move(bytes)).first->second;
+}
+
+void releaseFaceBytes() {
+    for (auto& [path, b] : g_faceBytes)
+        if (b.mapped != nullptr) munmap(b.mapped, b.size);
+    g_faceBytes.clear();
 }
 
 TTF_Font* openFace(const std::string& path, int size, bool mono, bool bold, int outline) {
@@ -87,8 +154,10 @@ TTF_Font* openFace(const std::string& path, int size, bool mono, bool bold, int 
                       (bold ? 'b' : 'r') + std::to_string(outline);
     auto it = g_openFaces.find(key);
     if (it != g_openFaces.end()) return it->second;
-    if (!fileExists(path)) return nullptr;
-    TTF_Font* f = TTF_OpenFont(path.c_str(), size);
+    const FaceBytes* bytes = faceBytes(path);
+    if (bytes == nullptr) return nullptr;
+    SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size));
+    TTF_Font* f = rw != nullptr ? TTF_OpenFontRW(rw, 1, size) : nullptr;
     if (f == nullptr) {
         warn("cannot open font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
@@ -280,7 +349,9 @@ int stringCellsWidth(const char* text, int size) {
     return w;
 }
 
-void releaseFontsOnEnd() { releaseAllFonts(); }
+void releaseFontsOnEnd() {
+    releaseAllFonts();
+}
 
 }  // namespace kit::sdl
 
@@ -336,11 +407,12 @@ int drawString(int x, int y, const char* text, Color c, int32_t font, Color edge
         int cellW = full ? f->size : f->size / 2;
         uint64_t key = (static_cast<uint64_t>(handle) << 32) | code;
         auto it = g_glyphs.find(key);
-        if (it == g_glyphs.end()) it = g_glyphs.emplace(key, renderGlyph(*f, code, p + i, len)).first;
+        if (it == g_glyphs.end())
+            it = g_glyphs.emplace(key, renderGlyph(*f, code, p + i, len)).first;
         const Glyph& g = it->second;
         if (g.replacement) {
-            SDL_SetRenderDrawBlendMode(st.renderer, alpha == 255 ? SDL_BLENDMODE_NONE
-                                                                   : SDL_BLENDMODE_BLEND);
+            SDL_SetRenderDrawBlendMode(st.renderer,
+                                       alpha == 255 ? SDL_BLENDMODE_NONE : SDL_BLENDMODE_BLEND);
             SDL_SetRenderDrawColor(st.renderer, body.r, body.g, body.b, alpha);
             SDL_Rect box{cx + 1, y + 1, std::max(1, cellW - 2), std::max(1, f->size - 2)};
             SDL_RenderDrawRect(st.renderer, &box);
@@ -362,6 +434,7 @@ void releaseAllFonts() {
     g_glyphs.clear();
     for (auto& [key, f] : g_openFaces) TTF_CloseFont(f);
     g_openFaces.clear();
+    releaseFaceBytes();
     g_fonts.clear();
 }
 

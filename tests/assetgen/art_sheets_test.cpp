@@ -16,6 +16,7 @@
 #include "assets/enc.h"
 #include "tools/assetgen/art_layout.h"
 #include "tools/assetgen/art_vuve.h"
+#include "tests/assetgen/generated_tree.h"
 #include "tools/assetgen/assetgen.h"
 
 namespace {
@@ -79,21 +80,24 @@ int countOpaque(const Picture& p, int x0, int y0, int x1, int y1, uint32_t key) 
 class ArtSheets : public ::testing::Test {
 protected:
     static void SetUpTestSuite() {
-        dir_ = new fs::path(fs::temp_directory_path() / ("vesk_art_" + std::to_string(::getpid())));
-        fs::remove_all(*dir_);
-        ok_ = generateArt(dir_->string());
+        tree_ = new GeneratedTree(openGeneratedTree("vesk_art_", generateArt));
+        dir_ = &tree_->dir;
+        ok_ = tree_->ok;
     }
     static void TearDownTestSuite() {
-        fs::remove_all(*dir_);
-        delete dir_;
+        closeGeneratedTree(*tree_);
+        delete tree_;
+        dir_ = nullptr;
     }
     static fs::path enc(const std::string& name) { return *dir_ / "material/picture/enc" / (name + ".enc"); }
     static Picture sheet(const std::string& name) { return decodeSheet(enc(name)); }
 
+    static GeneratedTree* tree_;
     static fs::path* dir_;
     static bool ok_;
 };
 
+GeneratedTree* ArtSheets::tree_ = nullptr;
 fs::path* ArtSheets::dir_ = nullptr;
 bool ArtSheets::ok_ = false;
 
@@ -285,10 +289,13 @@ TEST_F(ArtSheets, SameCodeWritesSameBytes) {
     fs::remove_all(again);
     ASSERT_TRUE(generateArt(again.string()));
     int compared = 0;
-    for (const auto& e : fs::recursive_directory_iterator(*dir_ / "material")) {
+    // The tree under test may also hold the sounds: every picture file written again is
+    // compared with its first version.
+    for (const auto& e : fs::recursive_directory_iterator(again / "material")) {
         if (!e.is_regular_file()) continue;
-        const fs::path rel = fs::relative(e.path(), *dir_);
-        EXPECT_EQ(readAll(e.path()), readAll(again / rel)) << rel;
+        const fs::path rel = fs::relative(e.path(), again);
+        ASSERT_TRUE(fs::exists(*dir_ / rel)) << rel;
+        EXPECT_EQ(readAll(*dir_ / rel), readAll(e.path())) << rel;
         ++compared;
     }
     EXPECT_GE(compared, 14);

@@ -19,6 +19,7 @@
 #include <vector>
 
 #include "assets/sound_files.h"
+#include "tests/assetgen/generated_tree.h"
 #include "tools/assetgen/assetgen.h"
 
 namespace fs = std::filesystem;
@@ -44,26 +45,28 @@ uint32_t be32(const uint8_t* p) {
     return (be16(p) << 16) | be16(p + 2);
 }
 
-// The whole tree is generated once for the suite.
+// The whole tree is generated once (by the build, or once for the suite).
 class GeneratedAudio : public ::testing::Test {
    protected:
     static void SetUpTestSuite() {
-        dir_ = new fs::path(fs::temp_directory_path() /
-                            ("vesk-audio-test-" + std::to_string(getpid())));
-        fs::remove_all(*dir_);
-        ok_ = generateAudio(dir_->string());
+        tree_ = new GeneratedTree(openGeneratedTree("vesk-audio-test-", generateAudio));
+        dir_ = &tree_->dir;
+        ok_ = tree_->ok;
     }
     static void TearDownTestSuite() {
-        fs::remove_all(*dir_);
-        delete dir_;
+        closeGeneratedTree(*tree_);
+        delete tree_;
+        tree_ = nullptr;
         dir_ = nullptr;
     }
     static fs::path file(const char* rel) { return *dir_ / rel; }
 
+    static GeneratedTree* tree_;
     static fs::path* dir_;
     static bool ok_;
 };
 
+GeneratedTree* GeneratedAudio::tree_ = nullptr;
 fs::path* GeneratedAudio::dir_ = nullptr;
 bool GeneratedAudio::ok_ = false;
 

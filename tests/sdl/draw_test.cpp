@@ -5,8 +5,10 @@
 
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <fstream>
 #include <iterator>
+#include <string>
 
 #include "tests/sdl/sdl_test_support.h"
 
@@ -18,7 +20,9 @@ using kittest::rgb;
 
 constexpr uint32_t kBackground = 0x14283C;  // (20, 40, 60)
 
-int channel(uint32_t c, int shift) { return static_cast<int>((c >> shift) & 0xFF); }
+int channel(uint32_t c, int shift) {
+    return static_cast<int>((c >> shift) & 0xFF);
+}
 
 void fillBackground() {
     kit::clearScreen();
@@ -39,7 +43,7 @@ void expectNear(uint32_t actual, uint32_t expected, int tolerance, const std::st
 }
 
 class DrawTest : public ::testing::Test {
-protected:
+   protected:
     void SetUp() override {
         resetDrawState();
         fillBackground();
@@ -62,8 +66,8 @@ TEST_F(DrawTest, PixelsFollowTransparencyBlendAndBrightness) {
     const uint32_t key = 0xFF00FF;
     const std::vector<uint32_t> src = {0xC81E00, key, 0x0A9628};
     const BlendCase cases[] = {
-        {"opaque", false, 0, 0, 255},      {"transparent", true, 0, 0, 255},
-        {"alpha 128", true, 1, 128, 255},  {"brightness 128", true, 0, 0, 128},
+        {"opaque", false, 0, 0, 255},       {"transparent", true, 0, 0, 255},
+        {"alpha 128", true, 1, 128, 255},   {"brightness 128", true, 0, 0, 128},
         {"opaque dimmed", false, 0, 0, 90}, {"alpha and brightness", true, 1, 200, 100},
     };
     kit::setTransColor(255, 0, 255);
@@ -80,8 +84,8 @@ TEST_F(DrawTest, PixelsFollowTransparencyBlendAndBrightness) {
         for (int i = 0; i < 3; ++i) {
             const uint32_t s = src[static_cast<size_t>(i)];
             const bool keyed = s == key;
-            int alpha = c.blendMode == 1 ? (keyed ? 0 : c.param)
-                                         : (c.transparent && keyed ? 0 : 255);
+            int alpha =
+                c.blendMode == 1 ? (keyed ? 0 : c.param) : (c.transparent && keyed ? 0 : 255);
             uint32_t want = 0;
             for (int shift : {16, 8, 0}) {
                 int m = channel(s, shift) * c.bright / 255;
@@ -139,8 +143,8 @@ TEST_F(DrawTest, DeriveRejectsBadRectangles) {
     struct Case {
         int32_t source;
         int x, y, w, h;
-    } cases[] = {{owner, 0, 0, 0, 1}, {owner, 0, 0, 1, -1}, {owner, 3, 0, 2, 1},
-                 {owner, 0, 3, 1, 2}, {owner, -1, 0, 1, 1}, {-1, 0, 0, 1, 1},
+    } cases[] = {{owner, 0, 0, 0, 1}, {owner, 0, 0, 1, -1},     {owner, 3, 0, 2, 1},
+                 {owner, 0, 3, 1, 2}, {owner, -1, 0, 1, 1},     {-1, 0, 0, 1, 1},
                  {0, 0, 0, 1, 1},     {owner + 100, 0, 0, 1, 1}};
     for (const Case& c : cases) {
         EXPECT_EQ(kit::deriveImage(c.source, c.x, c.y, c.w, c.h), -1)
@@ -158,9 +162,9 @@ TEST_F(DrawTest, BoxCornersAreExclusive) {
     struct Probe {
         int x, y;
         bool ink;
-    } probes[] = {{10, 224, true},  {309, 227, true},  {310, 224, false}, {10, 228, false},
-                  {9, 224, false},  {10, 223, false},  {20, 20, true},    {29, 29, true},
-                  {29, 20, true},   {25, 25, false},   {30, 30, false},   {30, 25, false}};
+    } probes[] = {{10, 224, true}, {309, 227, true}, {310, 224, false}, {10, 228, false},
+                  {9, 224, false}, {10, 223, false}, {20, 20, true},    {29, 29, true},
+                  {29, 20, true},  {25, 25, false},  {30, 30, false},   {30, 25, false}};
     for (const Probe& p : probes) {
         EXPECT_EQ(at(p.x, p.y) == white, p.ink) << p.x << "," << p.y;
     }
@@ -205,8 +209,10 @@ TEST_F(DrawTest, BadImageInputFailsCleanly) {
     struct Case {
         const char* name;
         int count, columns, rows, w, h;
-    } layouts[] = {{"too many cells", 5, 2, 2, 2, 1}, {"cells past the edge", 2, 2, 1, 3, 1},
-                   {"no cells", 0, 1, 1, 1, 1},       {"zero size", 1, 1, 1, 0, 1}};
+    } layouts[] = {{"too many cells", 5, 2, 2, 2, 1},
+                   {"cells past the edge", 2, 2, 1, 3, 1},
+                   {"no cells", 0, 1, 1, 1, 1},
+                   {"zero size", 1, 1, 1, 0, 1}};
     for (const Case& c : layouts) {
         EXPECT_EQ(kit::createDivImageFromMemory(bmp.data(), bmp.size(), c.count, c.columns, c.rows,
                                                 c.w, c.h, out),
@@ -223,6 +229,58 @@ TEST_F(DrawTest, BadImageInputFailsCleanly) {
     EXPECT_EQ(kit::loadImage(nullptr), -1);
     EXPECT_EQ(kit::makeImage(0, 4), -1);
     EXPECT_EQ(kit::imageSize(-1, nullptr, nullptr), -1);
+}
+
+// 24-bit bitmaps (the sheets' format) are read row by row into their texture; the
+// pixels must be the ones SDL's own reader gives, for padded rows and either row order.
+TEST_F(DrawTest, BitmapsDecodeLikeSdlsReader) {
+    for (int w : {1, 3, 4, 5}) {
+        for (bool topDown : {false, true}) {
+            const int h = 3;
+            std::vector<uint32_t> src;
+            for (int i = 0; i < w * h; ++i) src.push_back(0x010203u * static_cast<uint32_t>(i + 7));
+            src[1 % src.size()] = 0xFE01FE;  // the transparent colour below
+            auto bmp = makeBmp(w, h, src);
+            if (topDown) {  // the same picture stored top row first, with a negative height
+                const size_t row = (static_cast<size_t>(w) * 3 + 3) & ~size_t{3};
+                std::vector<uint8_t> flipped(bmp.begin(), bmp.begin() + 54);
+                for (int y = h - 1; y >= 0; --y)
+                    flipped.insert(flipped.end(), bmp.begin() + 54 + static_cast<long>(row) * y,
+                                   bmp.begin() + 54 + static_cast<long>(row) * (y + 1));
+                const int32_t negative = -h;
+                std::memcpy(&flipped[22], &negative, 4);
+                bmp = flipped;
+            }
+            SCOPED_TRACE(std::to_string(w) + (topDown ? " top-down" : " bottom-up"));
+            SDL_Surface* reference =
+                SDL_LoadBMP_RW(SDL_RWFromConstMem(bmp.data(), static_cast<int>(bmp.size())), 1);
+            ASSERT_NE(reference, nullptr);
+            kit::setTransColor(254, 1, 254);
+            int32_t img = kit::createImageFromMemory(bmp.data(), bmp.size());
+            ASSERT_GE(img, 0);
+            fillBackground();
+            kit::drawImage(0, 0, img, true);
+            auto px = frame();
+            for (int y = 0; y < h; ++y) {
+                for (int x = 0; x < w; ++x) {
+                    Uint8 r, g, b;
+                    const auto* p = static_cast<const uint8_t*>(reference->pixels) +
+                                    y * reference->pitch + x * 3;
+                    uint32_t v = p[0] | (p[1] << 8) | (p[2] << 16);
+                    SDL_GetRGB(v, reference->format, &r, &g, &b);
+                    uint32_t want = (uint32_t{r} << 16) | (uint32_t{g} << 8) | b;
+                    if (want == 0xFE01FE) want = kBackground;
+                    EXPECT_EQ(rgb(px[static_cast<size_t>(y * 320 + x)]), want) << x << "," << y;
+                }
+            }
+            SDL_FreeSurface(reference);
+            kit::releaseAllImages();
+        }
+    }
+    // Pixel rows cut short: refused, not read past the end.
+    auto bmp = makeBmp(5, 4, std::vector<uint32_t>(20, 0x123456));
+    bmp.resize(bmp.size() - 3);
+    EXPECT_EQ(kit::createImageFromMemory(bmp.data(), bmp.size()), -1);
 }
 
 TEST_F(DrawTest, PngFromFileAndMemory) {

@@ -22,7 +22,7 @@ bool waitFor(int ms, F done) {
 }
 
 class SoundTest : public ::testing::Test {
-protected:
+   protected:
     void TearDown() override {
         kit::releaseAllSounds();
         kit::releaseAllMidi();
@@ -118,8 +118,9 @@ std::string writeMidi(const std::string& name) {
     // Format 0, one track, 96 ticks per quarter note: one piano note of half a second.
     const std::vector<uint8_t> track = {0x00, 0xC0, 0x00, 0x00, 0x90, 0x3C, 0x64, 0x60,
                                         0x80, 0x3C, 0x00, 0x00, 0xFF, 0x2F, 0x00};
-    std::vector<uint8_t> v = {'M', 'T', 'h', 'd', 0, 0, 0, 6, 0, 0, 0, 1, 0, 96,
-                              'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())};
+    std::vector<uint8_t> v = {
+        'M', 'T', 'h', 'd', 0,   0,   0,   6, 0, 0, 0,
+        1,   0,   96,  'M', 'T', 'r', 'k', 0, 0, 0, static_cast<uint8_t>(track.size())};
     v.insert(v.end(), track.begin(), track.end());
     std::string path = kittest::dataDir() + "/" + name;
     FILE* f = std::fopen(path.c_str(), "wb");
@@ -140,6 +141,56 @@ TEST_F(SoundTest, MidiPlaysOnceOrLoopsAndStops) {
     EXPECT_EQ(kit::isMidiPlaying(), 1) << "a looping song ended";
     EXPECT_EQ(kit::stopMidi(), 0);
     EXPECT_EQ(kit::isMidiPlaying(), 0);
+}
+
+// Ogg Vorbis tracks (the game's music) play from their file as the one music stream,
+// which a MIDI song shares: starting one stops the other, and each is stopped and
+// queried only as itself.
+TEST_F(SoundTest, OggTrackStreamsAndSharesTheMusicWithMidi) {
+    const std::string ogg = std::string(VESK_MATERIAL_DIR) + "/music/qrm/mp3/bgm00.ogg";
+    if (FILE* f = std::fopen(ogg.c_str(), "rb")) {
+        std::fclose(f);
+    } else {
+        GTEST_SKIP() << "the game's music was not generated in this build";
+    }
+    int32_t track = kit::loadSound(ogg.c_str(), 3);
+    int32_t song = kit::loadMidi(writeMidi("shared.mid").c_str());
+    ASSERT_GE(track, 1);
+    ASSERT_GE(song, 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "loading a track started it";
+
+    ASSERT_EQ(kit::playSound(track, kit::PLAY_LOOP), 0);
+    EXPECT_EQ(kit::isSoundPlaying(track), 1);
+    EXPECT_EQ(kit::isMidiPlaying(), 0) << "the track counted as MIDI";
+    EXPECT_EQ(Mix_Playing(-1), 0) << "the track took an effect channel";
+    ASSERT_EQ(kit::setSoundVolume(track, 128), 0);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64);
+    kit::setMidiVolume(255);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64) << "the MIDI volume changed the playing track";
+    EXPECT_EQ(kit::stopMidi(), 0);
+    EXPECT_EQ(kit::isSoundPlaying(track), 1) << "stopping MIDI stopped the track";
+
+    ASSERT_EQ(kit::playMidi(song, kit::PLAY_LOOP), 0);
+    EXPECT_EQ(kit::isMidiPlaying(), 1);
+    EXPECT_EQ(kit::isSoundPlaying(track), 0) << "the song did not take over the music";
+    EXPECT_EQ(Mix_VolumeMusic(-1), 128) << "the song plays at the MIDI volume";
+    EXPECT_EQ(kit::stopSound(track), 0);
+    EXPECT_EQ(kit::isMidiPlaying(), 1) << "stopping the track stopped the song";
+
+    ASSERT_EQ(kit::playSound(track, kit::PLAY_BACK), 0);
+    EXPECT_EQ(kit::isMidiPlaying(), 0);
+    EXPECT_EQ(kit::isSoundPlaying(track), 1);
+    EXPECT_EQ(Mix_VolumeMusic(-1), 64) << "the track kept its own volume";
+    EXPECT_EQ(kit::stopSound(track), 0);
+    EXPECT_EQ(kit::isSoundPlaying(track), 0);
+
+    // A file that only starts like Ogg is refused at load, as any bad sound is.
+    const std::string bad = kittest::dataDir() + "/bad.ogg";
+    if (FILE* f = std::fopen(bad.c_str(), "wb")) {
+        std::fputs("OggS and then nothing a decoder can read", f);
+        std::fclose(f);
+    }
+    EXPECT_EQ(kit::loadSound(bad.c_str(), 3), -1);
 }
 
 }  // namespace

@@ -8,6 +8,7 @@
 #include <algorithm>
 #include <cstdio>
 #include <cstring>
+#include <memory>
 #include <random>
 #include <string>
 #include <vector>
@@ -72,6 +73,18 @@ struct DecodeCase {
     Bytes expected;
 };
 
+// Decodes through EncStream in pieces of `piece` bytes, then checks the rest of the
+// body; the decoded size, or -1 where any step refuses.
+int32_t decodeStreamed(const Bytes& file, size_t piece, Bytes* out) {
+    auto stream = std::make_unique<EncStream>();
+    if (!stream->open(file.data(), file.size())) return -1;
+    out->assign(stream->size(), 0);
+    for (size_t at = 0; at < out->size(); at += piece) {
+        if (!stream->read(out->data() + at, std::min(piece, out->size() - at))) return -1;
+    }
+    return stream->finish() ? static_cast<int32_t>(stream->size()) : -1;
+}
+
 Bytes bytesFrom(uint8_t first, int count) {  // first, first + 1, ...
     Bytes b;
     for (int i = 0; i < count; ++i) b.push_back(static_cast<uint8_t>(first + i));
@@ -111,6 +124,8 @@ TEST(DecodeEnc, DecodesTheBodyCodes) {
         Bytes out;
         EXPECT_EQ(decodeChecked(c.file, c.expected.size(), &out),
                   static_cast<int32_t>(c.expected.size()));
+        EXPECT_EQ(out, c.expected);
+        EXPECT_EQ(decodeStreamed(c.file, 2, &out), static_cast<int32_t>(c.expected.size()));
         EXPECT_EQ(out, c.expected);
     }
 }
@@ -163,6 +178,9 @@ TEST(DecodeEnc, RejectsDamagedFiles) {
         exact.shrink_to_fit();
         Bytes out;
         EXPECT_EQ(decodeChecked(exact, capacity, &out), -1);
+        if (c.capacity == SIZE_MAX) {
+            EXPECT_EQ(decodeStreamed(exact, 3, &out), -1);
+        }
     }
 }
 
@@ -176,7 +194,29 @@ TEST(DecodeEnc, RejectsEveryTruncation) {
         prefix.shrink_to_fit();
         Bytes out;
         ASSERT_EQ(decodeChecked(prefix, data.size(), &out), -1) << "prefix of " << n;
+        ASSERT_EQ(decodeStreamed(prefix, 64, &out), -1) << "prefix of " << n;
     }
+}
+
+// A picture larger than the stream's window, read in pieces of every awkward size,
+// decodes to the same bytes as the one-pass decoder; reading on past the end fails.
+TEST(EncStream, PiecesGiveTheSameBytesAsOnePass) {
+    const Bytes data = samplePictureBmp(320, 120, 24, 3);
+    Bytes file;
+    ASSERT_TRUE(encodeEnc(data.data(), data.size(), &file));
+    for (size_t piece : {size_t{1}, size_t{7}, size_t{963}, size_t{65536}, data.size()}) {
+        SCOPED_TRACE(piece);
+        Bytes out;
+        ASSERT_EQ(decodeStreamed(file, piece, &out), static_cast<int32_t>(data.size()));
+        EXPECT_TRUE(out == data);
+    }
+    auto stream = std::make_unique<EncStream>();
+    ASSERT_TRUE(stream->open(file.data(), file.size()));
+    Bytes head(100);
+    ASSERT_TRUE(stream->read(head.data(), head.size()));
+    EXPECT_TRUE(stream->finish()) << "the rest of the body is checked without being read";
+    uint8_t more = 0;
+    EXPECT_FALSE(stream->read(&more, 1));
 }
 
 // ---- The encoder -----------------------------------------------------------------------
