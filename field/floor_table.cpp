@@ -17,13 +17,16 @@ struct FloorBand {
     int32_t minLevel;
 };
 
+// The pit opens in the middle of the journey: its first floors match the roads around it
+// (leader about level 6) and every band goes deeper into the pit's own families.
 const FloorBand kBands[] = {
-    {0, 4, 20, 20, 140, {96, 98, 103, -1}, 1},
-    {5, 14, 30, 30, 280, {97, 99, 101, 103}, 3},
-    {15, 29, 40, 30, 1540, {102, 104, 105, 107}, 6},
-    {30, 39, 60, 40, 1680, {105, 106, 108, 109}, 10},
-    {40, 48, 70, 50, 2720, {106, 108, 109, 102}, 14},
-    {49, 49, 80, 60, 2720, {106, 108, 109, -1}, 18},
+    {0, 4, 20, 20, 140, {143, 124, 125, 144}, 1},
+    {5, 14, 30, 30, 280, {143, 144, 127, 129}, 6},
+    {15, 24, 40, 30, 1540, {144, 145, 137, 136}, 8},
+    {25, 34, 50, 36, 1680, {145, 146, 147, 142}, 10},
+    {35, 44, 60, 44, 2720, {147, 148, 149, 146}, 14},
+    {45, 48, 70, 50, 2720, {149, 150, 148, 150}, 18},
+    {49, 49, 80, 60, 1680, {150, 151, 149, 151}, 22},
 };
 
 enum : int32_t {
@@ -34,9 +37,9 @@ enum : int32_t {
     CHEST_AGAIN = 2,  // 傷薬
 };
 
-// The first-time prize and chest climb through the potions and tonics.
-const int32_t kFirstPrizes[] = {3, 4, 11, 12, 14, 15};
-const int32_t kFirstChests[] = {2, 3, 11, 14, 12, 16};
+// The first-time prize and chest climb from tonics to rings, earrings and the pit's stone.
+const int32_t kFirstPrizes[] = {3, 12, 14, 4, 15, 158, 390};
+const int32_t kFirstChests[] = {11, 3, 147, 152, 159, 16, 5};
 
 MapHeader makeFloor(const FloorBand& b, int floor, int bandIndex) {
     MapHeader h;
