@@ -11,6 +11,7 @@
 #include <sstream>
 
 #include "app/paths.h"
+#include "app/settings.h"
 #include "app/startup.h"
 #include "app/state_dump.h"
 #include "platform/kit.h"
@@ -77,6 +78,23 @@ struct HarnessRun {
     bool failed = false;
 };
 HarnessRun gRun;
+std::string gDataPlacesTried;  // for the message when material/ is nowhere
+
+// Once the window is open: without material/ nothing can be shown, so say where it was
+// looked for and stop; otherwise bring old saves over.
+bool afterInit() {
+    std::error_code ec;
+    if (!std::filesystem::is_directory(dataPath("material"), ec)) {
+        std::string text = "The game's data directory material/ was not found (looked in " +
+                           (gDataPlacesTried.empty() ? dataPath("material") : gDataPlacesTried) +
+                           "). Reinstall the game, or start it with --data DIR naming the "
+                           "directory that holds material/.";
+        kit::notice(text.c_str());
+        return false;
+    }
+    migrateOldSaves();
+    return true;
+}
 
 void beforeFrame(int frame) {
     uint8_t keys[256] = {};
@@ -216,23 +234,39 @@ int runMain(int argc, char** argv) {
             return 2;
         }
     }
-    setDataDir(options.dataDir.empty() ? findDataDir(argv[0]) : options.dataDir);
+    setDataDir(options.dataDir.empty() ? findDataDir(argv[0], &gDataPlacesTried) : options.dataDir);
+    setPortable(portableBesideExecutable(argv[0]));
     if (options.seed >= 0) setRandomSeed(options.seed);
 
     gRun.options = options;
     gRun.holds = std::move(holds);
 
+    const std::string shots = screenshotDir();
     kit::Options kitOptions;
     kitOptions.headless = options.headless;
     kitOptions.fast = options.fast;
     kitOptions.dataDir = dataDir().c_str();
+    kitOptions.screenshotDir = shots.c_str();
+    // The player's window from the last run; headless runs keep the game's own.
+    WindowSettings window;
+    if (!options.headless) {
+        window = readWindowSettings();
+        kitOptions.windowScale = window.scale;
+        kitOptions.fullscreen = window.fullscreen;
+    }
     kit::configure(kitOptions);
 
     MainLoopHooks hooks;
     hooks.beforeFrame = beforeFrame;
     hooks.afterDraw = afterDraw;
     hooks.afterFrame = afterFrame;
+    hooks.afterInit = afterInit;
     int result = runProgram(hooks);
     if (result != 0) return 1;
+    if (!options.headless) {
+        WindowSettings now;
+        kit::windowState(&now.scale, &now.fullscreen);
+        if (!(now == window)) writeWindowSettings(now);
+    }
     return gRun.failed ? 1 : 0;
 }

@@ -24,10 +24,32 @@ std::string readWholeFile(const std::string& path, bool* exists) {
     return s.str();
 }
 
+// Replaces the file whole: written beside it, then renamed over it.
+int replaceSettingsFile(const std::string& text) {
+    std::string temp = gSettingsPath + ".tmp";
+    {
+        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
+        out << text;
+        out.flush();
+        if (!out) {
+            std::fprintf(stderr, "settings: cannot write %s\n", temp.c_str());
+            out.close();
+            std::remove(temp.c_str());
+            return 0;
+        }
+    }
+    if (std::rename(temp.c_str(), gSettingsPath.c_str()) != 0) {
+        std::fprintf(stderr, "settings: cannot replace %s\n", gSettingsPath.c_str());
+        std::remove(temp.c_str());
+        return 0;
+    }
+    return 1;
+}
+
 }  // namespace
 
 const std::string& buildSettingsPath() {
-    gSettingsPath = dataPath("VESK.ini");
+    gSettingsPath = settingsFilePath();
     return gSettingsPath;
 }
 
@@ -47,22 +69,25 @@ int writeSettings() {
     text = iniWriteString(text, "Music", "MusicMidVolume", std::to_string(volumes.midiVolume));
     text = iniWriteString(text, "Music", "MusicMp3Volume", std::to_string(volumes.mp3Volume));
     text = iniWriteString(text, "Music", "SoundVolume", std::to_string(volumes.seVolume));
-    std::string temp = gSettingsPath + ".tmp";
-    {
-        std::ofstream out(temp, std::ios::binary | std::ios::trunc);
-        out << text;
-        out.flush();
-        if (!out) {
-            std::fprintf(stderr, "settings: cannot write %s\n", temp.c_str());
-            out.close();
-            std::remove(temp.c_str());
-            return 0;
-        }
-    }
-    if (std::rename(temp.c_str(), gSettingsPath.c_str()) != 0) {
-        std::fprintf(stderr, "settings: cannot replace %s\n", gSettingsPath.c_str());
-        std::remove(temp.c_str());
-        return 0;
-    }
-    return 1;
+    return replaceSettingsFile(text);
+}
+
+WindowSettings readWindowSettings() {
+    if (gSettingsPath.empty()) buildSettingsPath();
+    bool exists = false;
+    std::string text = readWholeFile(gSettingsPath, &exists);
+    WindowSettings w;
+    w.scale = iniReadInt(text, "Window", "Scale", 2);
+    if (w.scale < 1 || w.scale > 4) w.scale = 2;
+    w.fullscreen = iniReadInt(text, "Window", "Fullscreen", 0) != 0;
+    return w;
+}
+
+int writeWindowSettings(const WindowSettings& w) {
+    if (gSettingsPath.empty()) buildSettingsPath();
+    bool exists = false;
+    std::string text = readWholeFile(gSettingsPath, &exists);
+    text = iniWriteString(text, "Window", "Scale", std::to_string(w.scale));
+    text = iniWriteString(text, "Window", "Fullscreen", w.fullscreen ? "1" : "0");
+    return replaceSettingsFile(text);
 }

@@ -1,13 +1,25 @@
-// The settings file VESK.ini beside the game data: section "Music" with the three
-// volumes. Read twice at start-up, written when the volume screen is left.
+// The settings file VESK.ini in the user's settings directory (app/paths.h): section
+// "Music" with the three volumes, read twice at start-up and written when the volume
+// screen is left; section "Window" with the player's window (read before the window
+// opens, written when the game ends and the window changed).
 #pragma once
 
 #include <string>
 
-// The path of the settings file: the data directory and "VESK.ini".
+// The path of the settings file (settingsFilePath in app/paths.h).
 const std::string& buildSettingsPath();
 // Reads the three volumes; a missing file or key gives the defaults 255, 100, 100.
 void readSettings();
 // Writes the three volumes. The file is replaced whole (written beside it, then
 // renamed), so a crash never leaves it half-written. Returns 1 on success.
 int writeSettings();
+
+struct WindowSettings {
+    int scale = 2;  // integer window scale 1..4
+    bool fullscreen = false;
+    bool operator==(const WindowSettings&) const = default;
+};
+// "Scale" (1..4, else 2) and "Fullscreen" (0 / 1) of section "Window".
+WindowSettings readWindowSettings();
+// Writes the two keys, keeping every other line. Returns 1 on success.
+int writeWindowSettings(const WindowSettings& w);

@@ -135,8 +135,14 @@ int runProgram(const MainLoopHooks& hooks) {
     if (kit::changeWindowMode(true) != 0) return -1;
     if (kit::init() == -1) return -1;
     if (kit::setDrawToBackBuffer() != 0) return -1;
+    if (hooks.afterInit && !hooks.afterInit()) {
+        kit::showNotices();
+        shutdown();
+        return -1;
+    }
 
     runStartup();
+    kit::showNotices();  // whatever start-up could not load, in one box
     kit::setRunWhileInactive(false);
 
     for (int frame = 0;; ++frame) {

@@ -19,6 +19,7 @@ struct MainLoopHooks {
     void (*beforeFrame)(int frame) = nullptr;  // scripted input
     void (*afterDraw)(int frame) = nullptr;    // screenshots
     bool (*afterFrame)(int frame) = nullptr;   // state dumps; false ends the loop
+    bool (*afterInit)() = nullptr;             // once the window is open; false ends the program
 };
 
 // Seeds the random generator: -1 = the calendar time.

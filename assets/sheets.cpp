@@ -1,7 +1,9 @@
 #include "assets/sheets.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstdlib>
+#include <cstring>
 #include <memory>
 #include <new>
 #include <string>
@@ -36,11 +38,20 @@ constexpr long kMaxEncFileSize = 2L * ENC_MAX_DECODED_SIZE + static_cast<long>(E
 constexpr const char* kEncDir = "material/picture/enc/";
 constexpr const char* kCustomFacePath = "material/picture/bmp/Character80FaceEdit.bmp";
 
+// Problems of the current loadAllSheets run: how many, and the first in full.
+int gProblems = 0;
+std::string gFirstProblem;
+
+// One line on stderr with the file's path; the player is told once all sheets are in.
+void reportProblem(const char* message, const char* path, const char* reason) {
+    std::fprintf(stderr, "    %s %s%s%s\n", message, path, reason[0] != '\0' ? ": " : "", reason);
+    if (gProblems++ == 0) gFirstProblem = std::string(path) + " (" + message + " " + reason + ")";
+}
 void reportDecodeError(const char* path) {
-    std::printf("    Decode Error!! %s\n", path);
+    reportProblem("Decode Error!!", path, "damaged or not a picture file of this game");
 }
 void reportImageError(const char* path) {
-    std::printf("    Image Error!! %s\n", path);
+    reportProblem("Image Error!!", path, "the decoded picture cannot be read");
 }
 
 struct FreeBytes {
@@ -52,7 +63,7 @@ using FileBytes = std::unique_ptr<uint8_t[], FreeBytes>;
 bool readEncFile(const char* path, FileBytes& file, size_t* size) {
     std::FILE* f = std::fopen(path, "rb");
     if (f == nullptr) {
-        std::fputs("    File open Error!!\n", stdout);
+        reportProblem("File open Error!!", path, std::strerror(errno));
         return false;
     }
     long fileSize = -1;
@@ -65,7 +76,7 @@ bool readEncFile(const char* path, FileBytes& file, size_t* size) {
     file.reset(static_cast<uint8_t*>(std::malloc(fileSize > 0 ? fileSize : 1)));
     if (file == nullptr) {
         std::fclose(f);
-        std::fputs("    Memory alloc Error!!\n", stdout);
+        reportProblem("Memory alloc Error!!", path, "");
         return false;
     }
     *size = static_cast<size_t>(fileSize);
@@ -93,7 +104,7 @@ bool loadDecoded(const char* path, Make make, Undo undo) {
     if (!readEncFile(path, file, &size)) return false;
     std::unique_ptr<EncStream> stream(new (std::nothrow) EncStream);
     if (stream == nullptr) {
-        std::fputs("    Memory alloc Error!!\n", stdout);
+        reportProblem("Memory alloc Error!!", path, "");
         return false;
     }
     if (!stream->open(file.get(), size)) {
@@ -153,6 +164,8 @@ void loadTileSheet(const char* path) {
 }
 
 void loadAllSheets() {
+    gProblems = 0;
+    gFirstProblem.clear();
     kit::setTransColor(254, 1, 254);
     sheets.chr64 = loadEnc("chr64.enc");
     sheets.minichr = loadEnc("minichr.enc");
@@ -170,6 +183,17 @@ void loadAllSheets() {
     sheets.effect = loadEnc("effect.enc");
     for (int32_t& face : sheets.customFaces) face = -1;
     sheets.customFaces[0] = kit::loadImage(dataPath(kCustomFacePath).c_str());
+    if (sheets.customFaces[0] == -1)
+        reportProblem("Image Error!!", dataPath(kCustomFacePath).c_str(), "missing or unreadable");
+    if (gProblems > 0) {
+        std::string text = std::to_string(gProblems) +
+                           " picture file(s) could not be used, so parts of the screen stay "
+                           "empty. First: " +
+                           gFirstProblem +
+                           ". Reinstall the game, or rebuild its material/ directory (the build "
+                           "generates it).";
+        kit::notice(text.c_str());
+    }
 }
 
 int customFaceSlot(int faceNumber) {

@@ -1,11 +1,11 @@
 #include "assets/sound.h"
 
-#include "assets/sound_files.h"
-
 #include <cstdio>
+#include <string>
 
 #include "app/paths.h"
 #include "app/startup.h"
+#include "assets/sound_files.h"
 #include "platform/kit.h"
 
 SoundTables sounds;
@@ -32,9 +32,13 @@ void reportMissing(const char* what, const int32_t* handles, int slots,
             if (first == nullptr) first = fileOf(n);
         }
     }
-    if (missing > 0)
-        std::fprintf(stderr, "sound: %d of %d %s could not be loaded (first: %s)\n", missing,
-                     filled, what, dataPath(first).c_str());
+    if (missing == 0) return;
+    std::fprintf(stderr, "sound: %d of %d %s could not be loaded (first: %s)\n", missing, filled,
+                 what, dataPath(first).c_str());
+    std::string text = std::to_string(missing) + " of " + std::to_string(filled) + " " + what +
+                       " could not be loaded and stay silent (first: " + dataPath(first) +
+                       "). Reinstall the game, or rebuild its material/ directory.";
+    kit::notice(text.c_str());
 }
 
 bool valid(int32_t handle) { return handle != 0 && handle != -1; }

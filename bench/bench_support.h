@@ -8,12 +8,14 @@
 #include <cstdlib>
 #include <vector>
 
+#include "app/paths.h"
 #include "app/scene.h"
 #include "platform/kit.h"
 
 // Starts the kit headless and without frame sleeping, once per process.
 inline void ensureHeadlessKit() {
     static bool ready = [] {
+        setPortable(true);  // record and settings files beside the data, not in the home
         kit::Options o;
         o.headless = true;
         o.fast = true;

@@ -1,5 +1,6 @@
 #include "field/map_data.h"
 
+#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -54,6 +55,8 @@ void loadMapFile() {
     std::string path = dataPath(kMapFile);
     std::FILE* f = std::fopen(path.c_str(), "rb");
     if (f == nullptr) {
+        std::fprintf(stderr, "map file %s cannot be opened: %s; reinstall the game\n", path.c_str(),
+                     std::strerror(errno));
         kit::messageBox(
             "CreateFileエラー",
             "ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性が"

@@ -18,7 +18,13 @@ namespace kit {
 struct Options {
     bool headless = false;     // dummy video and audio drivers, no window
     bool fast = false;         // sleepMs does nothing (tests and benchmarks)
-    const char* dataDir = "";  // where material/ lives; F12 screenshots go here
+    const char* dataDir = "";  // where material/ lives
+    // Where F12 screenshots go (created with its parents on the first one);
+    // empty = <dataDir>/screenshots.
+    const char* screenshotDir = "";
+    // The player's window: scale 1..4 (0 = the game's own choice) and fullscreen.
+    int windowScale = 0;
+    bool fullscreen = false;
 };
 // Called once before init().
 void configure(const Options& options);
@@ -174,6 +180,14 @@ enum : int { PAD_DOWN = 1, PAD_LEFT = 2, PAD_RIGHT = 4, PAD_UP = 8 };
 void messageBox(const char* title, const char* text);  // cp932 texts
 
 // ---- Port extras ---------------------------------------------------------------
+
+// A problem the player must see (UTF-8 text naming the file and what to do): written
+// to stderr at once and kept; showNotices() puts every kept one into one message box
+// while a window is open, then forgets them.
+void notice(const char* text);
+void showNotices();
+// The window as the player left it: integer scale 1..4 and fullscreen.
+void windowState(int* scale, bool* fullscreen);
 
 // Writes the current 320 x 240 frame as PNG. 0 on success, -1 on failure.
 int saveScreenshot(const char* path);

@@ -445,6 +445,20 @@ void messageBox(const char* title, const char* text) {
     gLog.messageBoxes.push_back(std::string(title) + "|" + text);
 }
 
+void notice(const char* text) {
+    gLog.notices.push_back(text);
+}
+
+void showNotices() {
+    if (gLog.notices.size() > gLog.noticesShown) ++gLog.noticeBoxes;
+    gLog.noticesShown = gLog.notices.size();
+}
+
+void windowState(int* scale, bool* fullscreen) {
+    *scale = 2;
+    *fullscreen = false;
+}
+
 int saveScreenshot(const char*) {
     return -1;
 }

@@ -67,6 +67,9 @@ struct Log {
     std::vector<std::string> midiFiles;     // index = handle - 1
     std::vector<std::string> titles;        // every window title set (cp932)
     std::vector<std::string> messageBoxes;  // "title|text" (cp932)
+    std::vector<std::string> notices;       // every notice (UTF-8)
+    int noticeBoxes = 0;                    // showNotices calls that had notices to show
+    size_t noticesShown = 0;                // notices already put in a box
     std::vector<int> sleeps;
     int flips = 0;
     int clears = 0;

@@ -1,5 +1,6 @@
 // SDL kit: start-up and shutdown, the window, the 320 x 240 frame, the message pump
-// (fullscreen toggle, screenshots, pause on focus loss), the clock and message boxes.
+// (fullscreen toggle, screenshots, pause on focus loss), the clock, message boxes and
+// the notices the player must see.
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <fcntl.h>
@@ -13,8 +14,10 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <string>
 #include <vector>
 
+#include "platform/common_icon.h"
 #include "platform/common_text.h"
 #include "platform/kit_sdl_internal.h"
 
@@ -55,6 +58,49 @@ namespace {
 bool g_inactive = false;
 bool g_quit = false;
 int g_lastShotNumber = 0;
+std::vector<std::string> g_notices;  // kept until showNotices
+
+constexpr int kMaxPlayerScale = 4;
+
+// `text` broken into lines of at most about `width` bytes at spaces (message boxes do
+// not wrap by themselves).
+std::string wrapped(const std::string& text, size_t width) {
+    std::string out;
+    size_t lineStart = 0;
+    for (size_t pos = 0; pos < text.size();) {
+        size_t space = text.find(' ', pos);
+        size_t end = space == std::string::npos ? text.size() : space;
+        if (end - lineStart > width && pos > lineStart) {
+            out.back() = '\n';
+            lineStart = out.size();
+        }
+        out.append(text, pos, end - pos);
+        if (space != std::string::npos) out += ' ';
+        pos = end + 1;
+    }
+    return out;
+}
+
+// The integer scale the window's current size shows, 1..4.
+int scaleForWindow(int w, int h) {
+    return std::clamp(std::min(w / kScreenW, h / kScreenH), 1, kMaxPlayerScale);
+}
+
+// The mouse pointer is hidden over the game in fullscreen only.
+void applyCursor() {
+    SDL_ShowCursor(core().fullscreen ? SDL_DISABLE : SDL_ENABLE);
+}
+
+// mkdir -p: every missing level with mode 0777 less the umask.
+bool makeDirs(const std::string& dir) {
+    for (size_t i = 1; i <= dir.size(); ++i) {
+        if (i < dir.size() && dir[i] != '/') continue;
+        std::string part = dir.substr(0, i);
+        if (mkdir(part.c_str(), 0777) != 0 && errno != EEXIST) return false;
+    }
+    struct stat st;
+    return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
+}
 
 // Copies the frame to the window, scaled by the largest integer factor that fits and
 // centred (black bars around it in fullscreen), and presents it. Headless runs have no
@@ -83,7 +129,9 @@ void presentFrame() {
 void applyWindowSize() {
     Core& c = core();
     if (c.window == nullptr || c.fullscreen) return;
-    SDL_SetWindowSize(c.window, kScreenW * c.scaleX, kScreenH * c.scaleY);
+    int sx = c.playerScale > 0 ? c.playerScale : c.scaleX;
+    int sy = c.playerScale > 0 ? c.playerScale : c.scaleY;
+    SDL_SetWindowSize(c.window, kScreenW * sx, kScreenH * sy);
 }
 
 void setFullscreen(bool on) {
@@ -96,32 +144,20 @@ void setFullscreen(bool on) {
         return;
     }
     if (!on) applyWindowSize();
+    applyCursor();
     presentFrame();
 }
 
-// A 32 x 32 crest: a blue shield with a gold rim and a white star-like cross.
+// The window icon: the game's crest at 32 x 32.
 void applyIcon() {
     Core& c = core();
     if (c.window == nullptr || !c.iconWanted) return;
     SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, 32, 32, 32, SDL_PIXELFORMAT_ARGB8888);
     if (s == nullptr) return;
-    auto* px = static_cast<uint32_t*>(s->pixels);
-    const int pitch = s->pitch / 4;
-    for (int y = 0; y < 32; ++y) {
-        // Half width of the shield on this row: straight sides, then a pointed bottom.
-        double half = y < 16 ? 14.0 : 14.0 * std::sqrt(std::max(0.0, 1.0 - (y - 16) / 15.5));
-        for (int x = 0; x < 32; ++x) {
-            double dx = std::fabs(x + 0.5 - 16.0);
-            uint32_t v = 0;
-            if (y >= 1 && dx <= half) {
-                bool rim = dx > half - 2.0 || y < 3;
-                bool cross = (std::abs(x - 15) <= 1 && y >= 6 && y <= 25) ||
-                             (std::abs(y - 13) <= 1 && x >= 8 && x <= 23);
-                v = rim ? 0xFFE0B040u : cross ? 0xFFF8F8F0u : 0xFF2850A0u;
-            }
-            px[y * pitch + x] = v;
-        }
-    }
+    std::vector<uint32_t> px(32 * 32);
+    icon::drawCrest(px.data(), 32);
+    for (int y = 0; y < 32; ++y)
+        std::memcpy(static_cast<uint8_t*>(s->pixels) + y * s->pitch, px.data() + y * 32, 32 * 4);
     SDL_SetWindowIcon(c.window, s);
     SDL_FreeSurface(s);
 }
@@ -147,10 +183,15 @@ bool initVideo() {
         warn("cannot start video: %s", SDL_GetError());
         return false;
     }
-    warn("no display (%s); running without a window", SDL_GetError());
-    setenv("SDL_VIDEODRIVER", "dummy", 1);
-    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) return true;
-    warn("cannot start video: %s", SDL_GetError());
+    // Running on without a window would leave the player looking at nothing.
+    const char* x11 = std::getenv("DISPLAY");
+    const char* wayland = std::getenv("WAYLAND_DISPLAY");
+    std::fprintf(stderr,
+                 "vesk: no display to open the window on (DISPLAY=%s, WAYLAND_DISPLAY=%s: "
+                 "%s).\nStart the game from a desktop session, or use --headless to run "
+                 "without a window.\n",
+                 x11 != nullptr ? x11 : "unset", wayland != nullptr ? wayland : "unset",
+                 SDL_GetError());
     return false;
 }
 
@@ -196,8 +237,12 @@ void handleEvent(const SDL_Event& e) {
                 case SDL_WINDOWEVENT_RESTORED:
                     g_inactive = false;
                     break;
-                case SDL_WINDOWEVENT_EXPOSED:
                 case SDL_WINDOWEVENT_SIZE_CHANGED:
+                    if (!c.fullscreen)
+                        c.playerScale = scaleForWindow(e.window.data1, e.window.data2);
+                    presentFrame();
+                    break;
+                case SDL_WINDOWEVENT_EXPOSED:
                     presentFrame();
                     break;
                 default:
@@ -214,6 +259,7 @@ void handleEvent(const SDL_Event& e) {
             if (!e.key.repeat && sym == SDLK_F12) {
                 std::string path = takeNumberedScreenshot();
                 if (!path.empty()) note("screenshot %s", path.c_str());
+                showNotices();
             }
             handleInputEvent(e);
             if (activeKeyInput() >= 0) handleKeyInputKey(keyCodeForScancode(e.key.keysym.scancode));
@@ -285,9 +331,13 @@ int writeFramePng(const std::string& path, bool exclusive) {
 
 std::string takeNumberedScreenshot() {
     Core& c = core();
-    std::string dir = (c.dataDir.empty() ? std::string(".") : c.dataDir) + "/screenshots";
-    if (mkdir(dir.c_str(), 0755) != 0 && errno != EEXIST) {
-        warn("cannot create %s: %s", dir.c_str(), std::strerror(errno));
+    std::string dir = !c.screenshotDir.empty()
+                          ? c.screenshotDir
+                          : (c.dataDir.empty() ? std::string(".") : c.dataDir) + "/screenshots";
+    if (!makeDirs(dir)) {
+        std::string text = "Cannot create the screenshot directory " + dir + " (" +
+                           std::strerror(errno) + "); make it writable.";
+        notice(text.c_str());
         return "";
     }
     for (int n = g_lastShotNumber + 1; n <= 9999; ++n) {
@@ -301,10 +351,13 @@ std::string takeNumberedScreenshot() {
             return path;
         }
         if (errno == EEXIST) continue;  // taken between the check and the open
-        warn("cannot write %s", path.c_str());
+        std::string text = "Cannot write the screenshot " + path + "; check that " + dir +
+                           " is writable and the disk is not full.";
+        notice(text.c_str());
         return "";
     }
-    warn("no free screenshot number left in %s", dir.c_str());
+    std::string text = "No free screenshot number left in " + dir + "; move some away.";
+    notice(text.c_str());
     return "";
 }
 
@@ -319,6 +372,8 @@ void configure(const Options& options) {
     c.options = options;
     c.dataDir = options.dataDir != nullptr ? options.dataDir : "";
     c.options.dataDir = c.dataDir.c_str();
+    c.screenshotDir = options.screenshotDir != nullptr ? options.screenshotDir : "";
+    c.options.screenshotDir = c.screenshotDir.c_str();
 }
 
 void setRunWhileInactive(bool on) { core().runWhileInactive = on; }
@@ -383,10 +438,17 @@ int init() {
     }
     c.realWindow = !c.options.headless && !isDriver("dummy") && !isDriver("offscreen");
 
-    Uint32 flags = c.options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN;
+    // The player's own window (remembered from the last run) wins over the game's.
+    if (c.options.windowScale > 0)
+        c.playerScale = std::clamp(c.options.windowScale, 1, kMaxPlayerScale);
+    if (c.options.fullscreen) c.fullscreen = true;
+    const int sx = c.playerScale > 0 ? c.playerScale : c.scaleX;
+    const int sy = c.playerScale > 0 ? c.playerScale : c.scaleY;
+    Uint32 flags =
+        (c.options.headless ? SDL_WINDOW_HIDDEN : SDL_WINDOW_SHOWN) | SDL_WINDOW_RESIZABLE;
     if (c.fullscreen) flags |= SDL_WINDOW_FULLSCREEN_DESKTOP;
     c.window = SDL_CreateWindow(c.titleUtf8.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                                kScreenW * c.scaleX, kScreenH * c.scaleY, flags);
+                                kScreenW * sx, kScreenH * sy, flags);
     if (c.window == nullptr) {
         warn("cannot open the window: %s", SDL_GetError());
         end();
@@ -402,6 +464,8 @@ int init() {
         end();
         return -1;
     }
+    SDL_SetWindowMinimumSize(c.window, kScreenW, kScreenH);
+    applyCursor();
     SDL_SetTextureBlendMode(c.target, SDL_BLENDMODE_NONE);
     SDL_StopTextInput();  // SDL starts with text input on; only a text entry wants it
     if (TTF_Init() != 0) warn("cannot start SDL_ttf: %s", TTF_GetError());
@@ -481,11 +545,34 @@ void messageBox(const char* title, const char* text) {
     Core& c = core();
     std::string t = textenc::cp932ToUtf8(title != nullptr ? title : "");
     std::string m = textenc::cp932ToUtf8(text != nullptr ? text : "");
-    if (c.realWindow && c.window != nullptr &&
-        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), c.window) == 0) {
+    std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+    if (c.realWindow && c.window != nullptr) {
+        SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_INFORMATION, t.c_str(), m.c_str(), c.window);
+    }
+}
+
+void notice(const char* text) {
+    if (text == nullptr || *text == '\0') return;
+    std::fprintf(stderr, "vesk: %s\n", text);
+    g_notices.emplace_back(text);
+}
+
+void showNotices() {
+    Core& c = core();
+    if (g_notices.empty() || !c.realWindow || c.window == nullptr) {
+        g_notices.clear();
         return;
     }
-    std::fprintf(stderr, "%s: %s\n", t.c_str(), m.c_str());
+    std::string all;
+    for (const std::string& n : g_notices) all += (all.empty() ? "" : "\n\n") + wrapped(n, 76);
+    g_notices.clear();
+    SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_WARNING, "VESK", all.c_str(), c.window);
+}
+
+void windowState(int* scale, bool* fullscreen) {
+    Core& c = core();
+    *scale = c.playerScale > 0 ? c.playerScale : std::clamp(c.scaleX, 1, kMaxPlayerScale);
+    *fullscreen = c.fullscreen;
 }
 
 int saveScreenshot(const char* path) {

@@ -17,9 +17,11 @@ constexpr int kScreenH = 240;
 struct Core {
     Options options;
     std::string dataDir;         // copy of options.dataDir
+    std::string screenshotDir;   // copy of options.screenshotDir
     std::string titleUtf8 = "vesk";
     int scaleX = 2;
     int scaleY = 2;
+    int playerScale = 0;  // the window's integer scale 1..4 once known
     bool runWhileInactive = true;
     bool logOutput = false;
     bool initialized = false;
@@ -58,7 +60,7 @@ void bindTarget();
 // Writes the current frame as PNG to exactly `path`, which must not exist yet when
 // `exclusive` is set (the file is created with O_EXCL). 0 / -1.
 int writeFramePng(const std::string& path, bool exclusive);
-// Writes a numbered screenshot into <dataDir>/screenshots; returns the path or "".
+// Writes a numbered screenshot into the screenshot directory; returns the path or "".
 std::string takeNumberedScreenshot();
 
 // Sub-systems called from init / end / processMessages.

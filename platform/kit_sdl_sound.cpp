@@ -115,9 +115,20 @@ bool fileExists(const char* path) {
 // costs tens of megabytes per song and reports the end of a track late.
 void prepareMidiSynth() {
     SDL_SetHint("SDL_MIXER_DISABLE_FLUIDSYNTH", "1");
-    if (std::getenv("TIMIDITY_CFG") == nullptr && !fileExists("/etc/timidity.cfg") &&
+    const char* asked = std::getenv("TIMIDITY_CFG");
+    if (asked == nullptr && !fileExists("/etc/timidity.cfg") &&
         fileExists("/etc/timidity/freepats.cfg")) {
         setenv("TIMIDITY_CFG", "/etc/timidity/freepats.cfg", 1);
+        return;
+    }
+    static bool reported = false;
+    const char* cfg = asked != nullptr ? asked : "/etc/timidity.cfg";
+    if (!fileExists(cfg) && !reported) {
+        reported = true;
+        std::string text = std::string("No MIDI patches: ") + cfg +
+                           " is missing, so MIDI music stays silent. Install the freepats "
+                           "package (apt-get install freepats).";
+        notice(text.c_str());
     }
 }
 

@@ -377,7 +377,10 @@ int32_t createFont(int size, int thickness, int fontType) {
     addGothicFace(font, size, bold);
     if (font.faces.empty()) addBitmapFaces(font);  // any face rather than none
     if (font.faces.empty() && !g_warnedNoFace) {
-        warn("no font face found (install fonts-ipafont-gothic); text will not be drawn");
+        notice(
+            "No font found (looked for /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "
+            "and others): every character is drawn as a box. Install the fonts-ipafont-gothic "
+            "and xfonts-mplus packages.");
         g_warnedNoFace = true;
     }
     font.ascent = font.faces.empty() ? size : font.faces.front().ascent;

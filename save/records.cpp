@@ -43,8 +43,8 @@ int writeFileSafely(const std::string& path, const uint8_t* bytes, size_t size) 
 }  // namespace
 
 void setRecordFileNames() {
-    records.timeFileName = dataPath("material/Data/QRM_DravimondTimeData");
-    records.scoreFileName = dataPath("material/Data/QRM_DravimondScoreData");
+    records.timeFileName = userFilePath("QRM_DravimondTimeData");
+    records.scoreFileName = userFilePath("QRM_DravimondScoreData");
 }
 
 int readTimeStamps() {

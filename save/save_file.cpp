@@ -107,9 +107,8 @@ void initialProgress(ProgressBlock& p) {
 
 void setSaveFileNames() {
     for (int i = 0; i < SAVE_SLOT_FILES; ++i)
-        saveFiles.slotFileNames[i] =
-            dataPath("material/Data/DravimondSeveData" + std::to_string(i + 1));
-    saveFiles.summaryFileName = dataPath("material/Data/DravimondSystemData");
+        saveFiles.slotFileNames[i] = userFilePath("DravimondSeveData" + std::to_string(i + 1));
+    saveFiles.summaryFileName = userFilePath("DravimondSystemData");
 }
 
 void gatherProgress(ProgressBlock& out) {

@@ -8,6 +8,7 @@
 #include <nlohmann/json.hpp>
 #include <sstream>
 #include <string>
+#include <vector>
 
 namespace {
 
@@ -18,10 +19,11 @@ struct Result {
     std::string err;
 };
 
-// Runs vesk with arguments; stderr is captured.
-Result runVesk(const std::string& args) {
+// Runs vesk with arguments (`env`: an env(1) prefix); stderr is captured.
+Result runVesk(const std::string& args, const std::string& env = "") {
     fs::path errFile = fs::temp_directory_path() / ("vesk-stderr-" + std::to_string(getpid()));
-    std::string cmd = std::string(VESK_EXE) + " " + args + " 2>" + errFile.string() + " >/dev/null";
+    std::string cmd =
+        env + " " + std::string(VESK_EXE) + " " + args + " 2>" + errFile.string() + " >/dev/null";
     int raw = std::system(cmd.c_str());
     Result r;
     r.status = WIFEXITED(raw) ? WEXITSTATUS(raw) : -1;
@@ -105,11 +107,12 @@ TEST_F(ScenarioTest, TitleToVolumeScreenAndBackSavesTheSettings) {
           "140 Left       # 255 - 15\n"
           "160 X          # done editing\n"
           "185 X          # leave: writes VESK.ini, back to the title\n");
-    fs::create_directories(dir / "data");
-    Result r = runVesk("--headless --fast --seed 1 --frames 260 --data " + path("data") +
-                       " --input " + path("script.txt") + " --dump-state 61:" + path("a.json") +
-                       " --dump-state 120:" + path("b.json") + " --dump-state 150:" +
-                       path("c.json") + " --dump-state 259:" + path("d.json"));
+    // The settings go to the player's configuration directory.
+    Result r = runVesk("--headless --fast --seed 1 --frames 260 --input " + path("script.txt") +
+                           " --dump-state 61:" + path("a.json") + " --dump-state 120:" +
+                           path("b.json") + " --dump-state 150:" + path("c.json") +
+                           " --dump-state 259:" + path("d.json"),
+                       "env XDG_CONFIG_HOME=" + path("config"));
     ASSERT_EQ(r.status, 0) << r.err;
     nlohmann::json a = readJson("a.json");
     EXPECT_EQ(a["scenes"]["SCENE_TITLE"], 0);
@@ -127,7 +130,7 @@ TEST_F(ScenarioTest, TitleToVolumeScreenAndBackSavesTheSettings) {
     EXPECT_EQ(d["scenes"]["SCENE_VOLUME"], 0);
     EXPECT_EQ(d["scenes"]["SCENE_TITLE"], 1);
     EXPECT_EQ(d["title"]["step"], 1);
-    std::ifstream ini(dir / "data" / "VESK.ini");
+    std::ifstream ini(dir / "config" / "vesk" / "VESK.ini");
     std::stringstream text;
     text << ini.rdbuf();
     EXPECT_EQ(text.str(), "[Music]\nMusicMidVolume=240\nMusicMp3Volume=100\nSoundVolume=100\n");
@@ -158,6 +161,27 @@ TEST_F(ScenarioTest, BadArgumentsStopBeforeTheGameStarts) {
         ++files;
     }
     EXPECT_EQ(files, 1);
+}
+
+TEST_F(ScenarioTest, WhatTheGameCannotRunWithoutEndsItWithStatusOneAndSaysWhy) {
+    fs::create_directories(dir / "empty");
+    struct Case {
+        const char* name;
+        std::string env, args;
+        std::vector<std::string> said;  // every one appears on stderr
+    };
+    const Case cases[] = {
+        {"no material/", "", "--headless --fast --frames 5 --data " + path("empty"),
+         {"material/ was not found", path("empty") + "/material", "--data DIR"}},
+        {"no display", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--fast --frames 5",
+         {"no display", "DISPLAY=unset", "--headless"}},
+    };
+    for (const Case& c : cases) {
+        Result r = runVesk(c.args, c.env);
+        EXPECT_EQ(r.status, 1) << c.name << "\n" << r.err;
+        for (const std::string& text : c.said)
+            EXPECT_NE(r.err.find(text), std::string::npos) << c.name << ": " << text << "\n" << r.err;
+    }
 }
 
 }  // namespace

@@ -415,7 +415,7 @@ TEST_F(SheetLoading, SheetBecomesAnImageOfTheDecodedFile) {
     EXPECT_EQ(image(handle).height, 480);
 }
 
-TEST_F(SheetLoading, BadFilesGiveMinusOneAndAMessage) {
+TEST_F(SheetLoading, BadFilesGiveMinusOneAndAMessageWithThePath) {
     Bytes truncated;
     ASSERT_TRUE(encodeEnc(bmpHeader(64, 64).data(), 54, &truncated));
     truncated.pop_back();
@@ -426,23 +426,26 @@ TEST_F(SheetLoading, BadFilesGiveMinusOneAndAMessage) {
         const char* name;
         std::string message;  // after the data directory's enc/ path
     } cases[] = {
-        {"absent.enc", "    File open Error!!\n"},
-        {"cut.enc", "    Decode Error!! " + encDir_ + "cut.enc\n"},
-        {"huge.enc", "    Decode Error!! " + encDir_ + "huge.enc\n"},
-        {"notimage.enc", "    Image Error!! " + encDir_ + "notimage.enc\n"},
+        {"absent.enc",
+         "    File open Error!! " + encDir_ + "absent.enc: No such file or directory\n"},
+        {"cut.enc",
+         "    Decode Error!! " + encDir_ + "cut.enc: damaged or not a picture file of this game\n"},
+        {"huge.enc", "    Decode Error!! " + encDir_ +
+                         "huge.enc: damaged or not a picture file of this game\n"},
+        {"notimage.enc",
+         "    Image Error!! " + encDir_ + "notimage.enc: the decoded picture cannot be read\n"},
     };
     for (const auto& c : cases) {
         SCOPED_TRACE(c.name);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         const int32_t handle = loadSheet((encDir_ + c.name).c_str());
-        std::fflush(stdout);
-        EXPECT_EQ(testing::internal::GetCapturedStdout(), c.message);
+        EXPECT_EQ(testing::internal::GetCapturedStderr(), c.message);
         EXPECT_EQ(handle, -1);
     }
     // A directory opens but cannot be read as a file.
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     EXPECT_EQ(loadSheet(encDir_.c_str()), -1);
-    EXPECT_NE(testing::internal::GetCapturedStdout(), "");
+    EXPECT_NE(testing::internal::GetCapturedStderr(), "");
 }
 
 TEST_F(SheetLoading, TileSheetIsCutInto7500Tiles) {
@@ -469,9 +472,9 @@ TEST_F(SheetLoading, BadTileSheetLeavesTilesUnset) {
     writeEnc("small.enc", bmpHeader(320, 240));  // too small to cut 375 rows from
     for (const char* name : {"absent.enc", "small.enc"}) {
         SCOPED_TRACE(name);
-        testing::internal::CaptureStdout();
+        testing::internal::CaptureStderr();
         loadTileSheet((encDir_ + name).c_str());
-        EXPECT_NE(testing::internal::GetCapturedStdout(), "");
+        EXPECT_NE(testing::internal::GetCapturedStderr(), "");
         for (int32_t tile : sheets.mapTiles) ASSERT_EQ(tile, -1);
     }
 }
@@ -506,14 +509,20 @@ TEST_F(SheetLoading, LoadsEverySheetInOrderWithItsTransparentColour) {
     for (int slot = 1; slot < CUSTOM_FACE_COUNT; ++slot) EXPECT_EQ(sheets.customFaces[slot], -1);
 }
 
-TEST_F(SheetLoading, MissingDataLeavesEveryHandleUnset) {
+TEST_F(SheetLoading, MissingDataLeavesEveryHandleUnsetAndTellsThePlayerOnce) {
     kitrec::setup().missingFiles.push_back(dir_ + "/material/picture/bmp/Character80FaceEdit.bmp");
-    testing::internal::CaptureStdout();
+    testing::internal::CaptureStderr();
     loadAllSheets();
-    const std::string out = testing::internal::GetCapturedStdout();
-    std::string expected;
-    for (int i = 0; i < 12; ++i) expected += "    File open Error!!\n";
-    EXPECT_EQ(out, expected);
+    const std::string out = testing::internal::GetCapturedStderr();
+    for (const char* name : kEncNames) {
+        EXPECT_NE(out.find("    File open Error!! " + encDir_ + name + ": "), std::string::npos)
+            << name;
+    }
+    EXPECT_NE(out.find("Character80FaceEdit.bmp"), std::string::npos);
+    // One notice for the player, naming the first file and the count.
+    ASSERT_EQ(kitrec::log().notices.size(), 1u);
+    EXPECT_EQ(kitrec::log().notices[0].rfind("13 picture file(s) could not be used", 0), 0u);
+    EXPECT_NE(kitrec::log().notices[0].find(encDir_ + "chr64.enc"), std::string::npos);
     for (int32_t h :
          {sheets.chr64, sheets.minichr, sheets.batlhaikei, sheets.moji, sheets.at, sheets.zengamen,
           sheets.flmap, sheets.window, sheets.wanaanime, sheets.kao, sheets.effect,

@@ -24,6 +24,7 @@ class SaveTest : public GameTest {
         char pattern[] = "/tmp/vesk-save-XXXXXX";
         dir = mkdtemp(pattern);
         setDataDir(dir);
+        setPortable(true);  // the files in material/Data of this directory
         ::mkdir((dir + "/material").c_str(), 0755);
         ::mkdir((dir + "/material/Data").c_str(), 0755);
         resetSaveFiles();
@@ -32,7 +33,10 @@ class SaveTest : public GameTest {
         setSaveFileNames();
         setRecordFileNames();
     }
-    void TearDown() override { std::system(("rm -rf '" + dir + "'").c_str()); }
+    void TearDown() override {
+        setPortable(false);
+        std::system(("rm -rf '" + dir + "'").c_str());
+    }
 };
 
 inline std::vector<uint8_t> fileBytes(const std::string& path) {

@@ -21,11 +21,13 @@ protected:
         fs::remove_all(dir);
         fs::create_directories(dir);
         setDataDir(dir.string());
+        setPortable(true);  // VESK.ini in this directory
         buildSettingsPath();
     }
     void TearDown() override {
         fs::remove_all(dir);
         setDataDir(".");
+        setPortable(false);
     }
     void writeIni(const std::string& text) { std::ofstream(dir / "VESK.ini") << text; }
     std::string readIni() {
@@ -79,6 +81,35 @@ TEST_F(SettingsTest, WritingKeepsOtherSectionsAndKeys) {
     EXPECT_EQ(volumes.midiVolume, 9);
     EXPECT_EQ(volumes.mp3Volume, 8);
     EXPECT_EQ(volumes.seVolume, 7);
+}
+
+TEST_F(SettingsTest, WindowSectionIsReadWithDefaultsAndWrittenBesideMusic) {
+    struct Case {
+        const char* ini;
+        int scale;
+        bool fullscreen;
+    };
+    const Case cases[] = {
+        {"", 2, false},
+        {"[Window]\nScale=3\nFullscreen=1\n", 3, true},
+        {"[Window]\nScale=9\n", 2, false},  // out of 1..4: the default
+        {"[Window]\nScale=0\nFullscreen=7\n", 2, true},
+        {"[Music]\nScale=4\n", 2, false},  // another section's key
+    };
+    for (const Case& c : cases) {
+        writeIni(c.ini);
+        WindowSettings w = readWindowSettings();
+        EXPECT_EQ(w.scale, c.scale) << c.ini;
+        EXPECT_EQ(w.fullscreen, c.fullscreen) << c.ini;
+    }
+    writeIni("[Music]\nMusicMidVolume=12\nMusicMp3Volume=34\nSoundVolume=56\n");
+    ASSERT_EQ(writeWindowSettings(WindowSettings{4, true}), 1);
+    EXPECT_EQ(readIni(),
+              "[Music]\nMusicMidVolume=12\nMusicMp3Volume=34\nSoundVolume=56\n"
+              "[Window]\nScale=4\nFullscreen=1\n");
+    readSettings();
+    EXPECT_EQ(volumes.seVolume, 56);
+    EXPECT_EQ(readWindowSettings(), (WindowSettings{4, true}));
 }
 
 TEST_F(SettingsTest, AnUnwritableDirectoryFailsWithoutTouchingTheFile) {

@@ -1,3 +1,5 @@
+#include "app/startup.h"
+
 #include <algorithm>
 #include <cstring>
 #include <string>
@@ -5,10 +7,10 @@
 
 #include "app/draw.h"
 #include "app/input.h"
+#include "app/paths.h"
 #include "app/scene.h"
-#include "app/startup.h"
-#include "platform/common_text.h"
 #include "data/inventory.h"
+#include "platform/common_text.h"
 #include "story/destinations.h"
 #include "story/story_link.h"
 #include "story/text_table.h"
@@ -160,6 +162,32 @@ TEST_F(StartupTest, CloseRequestEndsTheLoopAtTheFirstCheck) {
     kitrec::setup().processMessagesResult = -1;
     EXPECT_EQ(runProgram(MainLoopHooks{}), 0);
     EXPECT_EQ(playClock.playFrames, 0);  // no frame was dispatched
+    EXPECT_EQ(kitrec::callCount("end"), 1);
+}
+
+TEST_F(StartupTest, WhatStartUpCouldNotLoadIsShownInOneBox) {
+    setDataDir("/nonexistent-vesk-data");  // no pictures to be found
+    MainLoopHooks hooks;
+    hooks.afterFrame = stopAtOnce;
+    ASSERT_EQ(runProgram(hooks), 0);
+    setDataDir(".");
+    const auto& notices = kitrec::log().notices;
+    ASSERT_FALSE(notices.empty());
+    EXPECT_NE(notices[0].find("/nonexistent-vesk-data/material/picture/enc/chr64.enc"),
+              std::string::npos)
+        << notices[0];
+    EXPECT_EQ(kitrec::log().noticeBoxes, 1);  // all of them together, once
+}
+
+TEST_F(StartupTest, AFailingCheckAfterTheWindowOpensEndsTheProgramWithoutStartUp) {
+    MainLoopHooks hooks;
+    hooks.afterInit = [] {
+        kit::notice("material/ was not found");
+        return false;
+    };
+    EXPECT_EQ(runProgram(hooks), -1);
+    EXPECT_EQ(startup.loadStage, 0);
+    EXPECT_EQ(kitrec::log().noticeBoxes, 1);
     EXPECT_EQ(kitrec::callCount("end"), 1);
 }
 

@@ -22,6 +22,7 @@ protected:
         dir = fs::temp_directory_path() / ("vesk-volume-" + std::to_string(getpid()));
         fs::create_directories(dir);
         setDataDir(dir.string());
+        setPortable(true);  // VESK.ini in this directory
         buildSettingsPath();
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
         sounds.mp3Music[0] = 500;
@@ -33,6 +34,7 @@ protected:
     void TearDown() override {
         fs::remove_all(dir);
         setDataDir(".");
+        setPortable(false);
     }
     // One frame with these keys, after letting the repeat timers run out.
     void press(std::initializer_list<int> keys) {

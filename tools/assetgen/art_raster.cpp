@@ -386,18 +386,10 @@ void chunk(std::vector<uint8_t>& png, const char* type, const std::vector<uint8_
 
 }  // namespace
 
-std::vector<uint8_t> toPng(const Canvas& c) {
-    std::vector<uint8_t> raw;
-    raw.reserve(static_cast<size_t>(c.h) * (c.w * 3 + 1));
-    for (int y = 0; y < c.h; ++y) {
-        raw.push_back(0);
-        for (int x = 0; x < c.w; ++x) {
-            const uint32_t p = c.px[static_cast<size_t>(y) * c.w + x];
-            raw.push_back(static_cast<uint8_t>(red(p)));
-            raw.push_back(static_cast<uint8_t>(green(p)));
-            raw.push_back(static_cast<uint8_t>(blue(p)));
-        }
-    }
+namespace {
+
+// A PNG of filtered rows (`raw`: a 0 filter byte before each row), stored uncompressed.
+std::vector<uint8_t> pngFromRows(const std::vector<uint8_t>& raw, int w, int h, uint8_t colorType) {
     std::vector<uint8_t> z = {0x78, 0x01};
     for (size_t pos = 0; pos < raw.size() || pos == 0;) {
         const size_t n = std::min<size_t>(65535, raw.size() - pos);
@@ -419,13 +411,46 @@ std::vector<uint8_t> toPng(const Canvas& c) {
     be32(z, (b << 16) | a);
     std::vector<uint8_t> png = {0x89, 'P', 'N', 'G', 0x0D, 0x0A, 0x1A, 0x0A};
     std::vector<uint8_t> ihdr;
-    be32(ihdr, static_cast<uint32_t>(c.w));
-    be32(ihdr, static_cast<uint32_t>(c.h));
-    ihdr.insert(ihdr.end(), {8, 2, 0, 0, 0});
+    be32(ihdr, static_cast<uint32_t>(w));
+    be32(ihdr, static_cast<uint32_t>(h));
+    ihdr.insert(ihdr.end(), {8, colorType, 0, 0, 0});
     chunk(png, "IHDR", ihdr);
     chunk(png, "IDAT", z);
     chunk(png, "IEND", {});
     return png;
+}
+
+}  // namespace
+
+std::vector<uint8_t> toPng(const Canvas& c) {
+    std::vector<uint8_t> raw;
+    raw.reserve(static_cast<size_t>(c.h) * (c.w * 3 + 1));
+    for (int y = 0; y < c.h; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < c.w; ++x) {
+            const uint32_t p = c.px[static_cast<size_t>(y) * c.w + x];
+            raw.push_back(static_cast<uint8_t>(red(p)));
+            raw.push_back(static_cast<uint8_t>(green(p)));
+            raw.push_back(static_cast<uint8_t>(blue(p)));
+        }
+    }
+    return pngFromRows(raw, c.w, c.h, 2);
+}
+
+std::vector<uint8_t> toPngArgb(const uint32_t* argb, int w, int h) {
+    std::vector<uint8_t> raw;
+    raw.reserve(static_cast<size_t>(h) * (w * 4 + 1));
+    for (int y = 0; y < h; ++y) {
+        raw.push_back(0);
+        for (int x = 0; x < w; ++x) {
+            const uint32_t p = argb[static_cast<size_t>(y) * w + x];
+            raw.push_back(static_cast<uint8_t>(red(p)));
+            raw.push_back(static_cast<uint8_t>(green(p)));
+            raw.push_back(static_cast<uint8_t>(blue(p)));
+            raw.push_back(static_cast<uint8_t>(p >> 24));
+        }
+    }
+    return pngFromRows(raw, w, h, 6);
 }
 
 }  // namespace art

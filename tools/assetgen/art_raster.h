@@ -126,5 +126,7 @@ void outline(Canvas& c, const Mask& m, int ox, int oy, uint32_t color);
 std::vector<uint8_t> encodeEncFile(const std::vector<uint8_t>& data);
 bool writeFile(const std::string& path, const std::vector<uint8_t>& bytes);
 std::vector<uint8_t> toPng(const Canvas& c);
+// An RGBA PNG of 0xAARRGGBB pixels (icons).
+std::vector<uint8_t> toPngArgb(const uint32_t* argb, int w, int h);
 
 }  // namespace art
