@@ -13,6 +13,7 @@
 #include "data/roster_ops.h"
 #include "field/map_data.h"
 #include "save/records.h"
+#include "save/save_lock.h"
 #include "save/save_file.h"
 #include "story/field_link.h"
 #include "story/story_events.h"
@@ -45,8 +46,7 @@ void initGameState() {
     sceneFlag(SLOT_TITLE) = 1;
     setupStartingRoster();
     loadMapFile();
-    setRecordFileNames();
-    readTimeStamps();
+    openSaveStorage();
     copyMapTables();
     loadTextTable();
     loadStoryEvents();

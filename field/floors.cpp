@@ -12,6 +12,7 @@
 #include "data/inventory.h"
 #include "data/items.h"
 #include "field/field.h"
+#include "save/records.h"
 #include "story/commands.h"
 #include "story/field_link.h"
 #include "story/interpreter.h"
@@ -350,6 +351,7 @@ void finishFloorClear() {
     clampIndex(d, floor);
     s.floorCleared[d][floor] = 1;
     if (s.deepestFloor[d] < s.currentFloor) s.deepestFloor[d] = s.currentFloor;
+    recordDeepestFloor(d, s.currentFloor);  // kept on this installation, not in a save
     bool last = s.currentFloor + 1 >= FLOORS_PER_DUNGEON;
     s.currentFloor = last ? 0 : s.currentFloor + 1;
     sceneFlag(SLOT_FLOOR_CLEAR) = 0;

@@ -1,76 +1,82 @@
 #include "save/records.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
 #include <cstdio>
 #include <cstring>
 
-#include "app/paths.h"
+#include "field/floors.h"
+#include "save/save_io.h"
+#include "save/save_lock.h"
 #include "story/field_link.h"
 
 RecordState records;
 
 namespace {
 
-long readFileBytes(const std::string& path, uint8_t* buffer, size_t capacity) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return -1;
-    size_t got = std::fread(buffer, 1, capacity, f);
-    if (got == capacity && std::fgetc(f) != EOF) got = capacity + 1;
-    std::fclose(f);
-    return static_cast<long>(got);
+// The file into `out` when it is exactly `size` bytes long. A file of another size
+// is set aside (by the copy that writes the save directory) so that the next write
+// does not bury it; the table keeps what it held.
+int readRecordFile(const std::string& path, size_t size,
+                   int (*decode)(const uint8_t*, size_t, void*), void* out) {
+    uint8_t bytes[TIME_FILE_BYTES > SCORE_FILE_BYTES ? TIME_FILE_BYTES : SCORE_FILE_BYTES];
+    long got = readFileBytes(path, bytes, size);
+    if (got < 0) return 0;
+    if (decode(bytes, static_cast<size_t>(got), out)) return 1;
+    std::fprintf(stderr, "records: %s is %ld bytes, not %zu\n", path.c_str(), got, size);
+    if (acquireSaveLock() == SAVE_LOCK_HELD) keepAside(path);
+    return 0;
 }
 
-// A temporary file beside the record file, renamed over it once complete.
-int writeFileSafely(const std::string& path, const uint8_t* bytes, size_t size) {
-    size_t slash = path.find_last_of('/');
-    if (slash != std::string::npos) ::mkdir(path.substr(0, slash).c_str(), 0755);
-    std::string temp = path + ".tmp";
-    std::FILE* f = std::fopen(temp.c_str(), "wb");
-    if (f == nullptr) return 0;
-    bool ok =
-        std::fwrite(bytes, 1, size, f) == size && std::fflush(f) == 0 && ::fsync(fileno(f)) == 0;
-    ok = std::fclose(f) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return 0;
-    }
-    return 1;
+int decodeStamps(const uint8_t* bytes, size_t size, void* out) {
+    return decodeTimeStamps(bytes, size, static_cast<TimeStamp*>(out));
+}
+int decodeScoreBlock(const uint8_t* bytes, size_t size, void* out) {
+    return decodeScores(bytes, size, static_cast<int32_t*>(out));
+}
+
+// Record files are written only by the copy that holds the save directory.
+int writeRecordFile(const std::string& path, const uint8_t* bytes, size_t size) {
+    if (!savingAllowed()) return 0;
+    return replaceFile(path, bytes, size) == REPLACE_OK;
 }
 
 }  // namespace
 
 void setRecordFileNames() {
-    records.timeFileName = userFilePath("QRM_DravimondTimeData");
-    records.scoreFileName = userFilePath("QRM_DravimondScoreData");
+    const std::string dir = saveDirectory();
+    records.timeFileName = dir + "/QRM_DravimondTimeData";
+    records.scoreFileName = dir + "/QRM_DravimondScoreData";
 }
 
 int readTimeStamps() {
-    uint8_t bytes[TIME_FILE_BYTES];
-    long size = readFileBytes(records.timeFileName, bytes, sizeof(bytes));
-    if (size < 0) return 0;
-    return decodeTimeStamps(bytes, static_cast<size_t>(size), records.timeStamps);
+    return readRecordFile(records.timeFileName, TIME_FILE_BYTES, decodeStamps, records.timeStamps);
 }
 
 int writeTimeStamps() {
     uint8_t bytes[TIME_FILE_BYTES];
     encodeTimeStamps(records.timeStamps, bytes);
-    return writeFileSafely(records.timeFileName, bytes, sizeof(bytes));
+    return writeRecordFile(records.timeFileName, bytes, sizeof(bytes));
 }
 
 int readScores() {
-    uint8_t bytes[SCORE_FILE_BYTES];
-    long size = readFileBytes(records.scoreFileName, bytes, sizeof(bytes));
-    if (size < 0) return 0;
-    return decodeScores(bytes, static_cast<size_t>(size), records.scores);
+    return readRecordFile(records.scoreFileName, SCORE_FILE_BYTES, decodeScoreBlock,
+                          records.scores);
 }
 
 int writeScores() {
     uint8_t bytes[SCORE_FILE_BYTES];
     encodeScores(records.scores, bytes);
-    return writeFileSafely(records.scoreFileName, bytes, sizeof(bytes));
+    return writeRecordFile(records.scoreFileName, bytes, sizeof(bytes));
+}
+
+void readRecordsAtStartup() {
+    setRecordFileNames();
+    readTimeStamps();
+    readScores();
+    for (int d = 0; d < SCORE_DUNGEONS && d < DUNGEON_COUNT; ++d) {
+        int32_t kept = records.scores[d];
+        if (kept >= 0 && kept < FLOORS_PER_DUNGEON && floors.deepestFloor[d] < kept)
+            floors.deepestFloor[d] = kept;
+    }
 }
 
 void stampOnceAt(int32_t i, const std::tm& now) {

@@ -18,11 +18,17 @@ struct RecordState {
 extern RecordState records;
 
 void setRecordFileNames();
-// 1 when the file was read; a missing or damaged file leaves the table as it was.
+// 1 when the file was read; a missing or damaged file leaves the table as it was. A
+// file of the wrong size is renamed "<name>.damaged-N" (never over another file).
 int readTimeStamps();
+// Writes are made only by the copy of the game that holds the save directory.
 int writeTimeStamps();
 int readScores();
 int writeScores();
+
+// Start-up: both record files; the deepest floors kept in the score file become the
+// floors' own.
+void readRecordsAtStartup();
 
 // stampOnce with the time given (stampOnce itself uses the machine's local time).
 void stampOnceAt(int32_t i, const std::tm& now);

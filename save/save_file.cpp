@@ -1,10 +1,5 @@
 #include "save/save_file.h"
 
-#include <fcntl.h>
-#include <sys/stat.h>
-#include <unistd.h>
-
-#include <cerrno>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +9,9 @@
 #include "field/field.h"
 #include "field/map_data.h"
 #include "platform/kit.h"
+#include "save/save_check.h"
+#include "save/save_io.h"
+#include "save/save_lock.h"
 #include "save/save_screens.h"
 #include "story/destinations.h"
 #include "story/field_link.h"
@@ -30,57 +28,11 @@ constexpr int32_t kReopenedRows[] = {51, 52, 53, 54, 61, 62};
 
 const char kNoData[] = "ロードする情報がありません";
 const char kNotOurs[] = "「Oruneth」のセーブデータではありません";
+const char kDamaged[] = "セーブデータが壊れています";
 
 // One slot image at a time passes through these.
 SlotImage gImage;
 uint8_t gBytes[SLOT_FILE_BYTES];
-
-// The whole file into `buffer` when it is at most `capacity` bytes long. -1 when it
-// cannot be opened; otherwise its length (capacity + 1 when it is longer).
-long readFileBytes(const std::string& path, uint8_t* buffer, size_t capacity) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return -1;
-    size_t got = std::fread(buffer, 1, capacity, f);
-    if (got == capacity && std::fgetc(f) != EOF) got = capacity + 1;
-    std::fclose(f);
-    return static_cast<long>(got);
-}
-
-std::string directoryOf(const std::string& path) {
-    size_t slash = path.find_last_of('/');
-    return slash == std::string::npos ? std::string(".") : path.substr(0, slash);
-}
-
-enum : int { WRITE_OK = 1, WRITE_CREATE_FAILED = 0, WRITE_FAILED = -1 };
-
-// Writes a temporary file beside `path`, forces it to disk and renames it over
-// `path`: a crash at any moment leaves either the old file or the new one.
-int writeFileSafely(const std::string& path, const uint8_t* bytes, size_t size) {
-    std::string dir = directoryOf(path);
-    ::mkdir(dir.c_str(), 0755);  // a fresh installation has no Data directory yet
-    std::string temp = path + ".tmp";
-    int fd = ::open(temp.c_str(), O_WRONLY | O_CREAT | O_TRUNC, 0644);
-    if (fd < 0) return WRITE_CREATE_FAILED;
-    size_t done = 0;
-    while (done < size) {
-        ssize_t n = ::write(fd, bytes + done, size - done);
-        if (n < 0 && errno == EINTR) continue;
-        if (n <= 0) break;
-        done += static_cast<size_t>(n);
-    }
-    bool ok = done == size && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
-        std::remove(temp.c_str());
-        return WRITE_FAILED;
-    }
-    int dirFd = ::open(dir.c_str(), O_RDONLY | O_DIRECTORY);
-    if (dirFd >= 0) {
-        ::fsync(dirFd);
-        ::close(dirFd);
-    }
-    return WRITE_OK;
-}
 
 // Copies a cp932 text into a field of `size` bytes, never splitting a two-byte
 // character, always zero-terminated.
@@ -106,9 +58,10 @@ void initialProgress(ProgressBlock& p) {
 }  // namespace
 
 void setSaveFileNames() {
+    const std::string dir = saveDirectory();
     for (int i = 0; i < SAVE_SLOT_FILES; ++i)
-        saveFiles.slotFileNames[i] = userFilePath("DravimondSeveData" + std::to_string(i + 1));
-    saveFiles.summaryFileName = userFilePath("DravimondSystemData");
+        saveFiles.slotFileNames[i] = dir + "/DravimondSeveData" + std::to_string(i + 1);
+    saveFiles.summaryFileName = dir + "/DravimondSystemData";
 }
 
 void gatherProgress(ProgressBlock& out) {
@@ -157,6 +110,7 @@ void applyProgress(const ProgressBlock& block) {
 }
 
 int writeSlotFile(const std::string& fileName) {
+    if (!savingAllowed()) return 0;
     std::memset(saveFiles.progress.tag, 0, PROGRESS_TAG_BYTES);
     std::memcpy(saveFiles.progress.tag, SAVE_TAG, sizeof(SAVE_TAG));
     std::memcpy(gImage.roster, party.roster, sizeof(gImage.roster));
@@ -164,32 +118,54 @@ int writeSlotFile(const std::string& fileName) {
     gatherProgress(gImage.progress);
     std::memcpy(gImage.persistentObjects, maps.persistentObjects, sizeof(gImage.persistentObjects));
     encodeSlotImage(gImage, gBytes);
-    return writeFileSafely(fileName, gBytes, SLOT_FILE_BYTES) == WRITE_OK;
+    return replaceFile(fileName, gBytes, SLOT_FILE_BYTES) == REPLACE_OK;
 }
 
 int peekSlotFile(const std::string& fileName) {
     long size = readFileBytes(fileName, gBytes, SLOT_FILE_BYTES);
     if (size < 0) return SLOT_FILE_MISSING;
-    int ok = decodeSlotImage(gBytes, static_cast<size_t>(size), SLOT_PEEK_BYTES, gImage);
-    return ok ? SLOT_FILE_OK : SLOT_FILE_NOT_OURS;
+    // The whole file is decoded (it has been read whole anyway) so that the values of
+    // every block are checked before the load is offered.
+    if (!decodeSlotImage(gBytes, static_cast<size_t>(size), SLOT_FILE_BYTES, gImage))
+        return SLOT_FILE_NOT_OURS;
+    if (const char* why = slotImageFault(gImage)) {
+        std::fprintf(stderr, "save: %s is damaged: %s\n", fileName.c_str(), why);
+        return SLOT_FILE_DAMAGED;
+    }
+    return SLOT_FILE_OK;
 }
 
-int readSlotFile(const std::string& fileName) {
-    long size = readFileBytes(fileName, gBytes, SLOT_FILE_BYTES);
-    if (size < 0) return 0;
-    if (!decodeSlotImage(gBytes, static_cast<size_t>(size), SLOT_FILE_BYTES, gImage)) return 0;
+int loadSlotFile(const std::string& fileName) {
+    int status = peekSlotFile(fileName);
+    if (status != SLOT_FILE_OK) return status;
     std::memcpy(party.roster, gImage.roster, sizeof(party.roster));
     std::memcpy(party.inventory, gImage.inventory, sizeof(party.inventory));
     applyProgress(gImage.progress);
     std::memcpy(maps.persistentObjects, gImage.persistentObjects, sizeof(maps.persistentObjects));
-    return 1;
+    return SLOT_FILE_OK;
+}
+
+int readSlotFile(const std::string& fileName) {
+    return loadSlotFile(fileName) == SLOT_FILE_OK;
+}
+
+const char* slotRefusalText(int status) {
+    switch (status) {
+        case SLOT_FILE_MISSING:
+            return kNoData;
+        case SLOT_FILE_DAMAGED:
+            return kDamaged;
+        case SLOT_FILE_OK:
+            return "";
+        default:
+            return kNotOurs;
+    }
 }
 
 int checkSlotTag(const std::string& fileName) {
     int status = peekSlotFile(fileName);
     if (status == SLOT_FILE_OK) return 1;
-    copyText(loadScreen.message, sizeof(loadScreen.message),
-             status == SLOT_FILE_MISSING ? kNoData : kNotOurs, 64);
+    copyText(loadScreen.message, sizeof(loadScreen.message), slotRefusalText(status), 64);
     return 0;
 }
 
@@ -197,59 +173,87 @@ void blankSummaries() {
     for (SlotSummary& s : saveFiles.summaries) std::memset(&s, 0, sizeof(s));
 }
 
-int writeSummaries() {
-    uint8_t bytes[SUMMARY_FILE_BYTES];
-    std::memcpy(bytes, saveFiles.summaries, SUMMARY_FILE_BYTES);
-    int result = writeFileSafely(saveFiles.summaryFileName, bytes, SUMMARY_FILE_BYTES);
-    if (result == WRITE_CREATE_FAILED) {
-        kit::messageBox("CreateFileエラー",
-                        "システムデータのファイル新規作成に失敗。配置先のディレクトリが削除された"
-                        "可能性があります。");
-    } else if (result == WRITE_FAILED) {
-        kit::messageBox("WriteFileエラー", "システムデータの保存に失敗");
-    }
-    return result == WRITE_OK;
+int writeSummaryFile() {
+    return replaceFile(saveFiles.summaryFileName, saveFiles.summaries, SUMMARY_FILE_BYTES);
 }
 
 int readSummaries(const std::string& fileName) {
     uint8_t bytes[SUMMARY_FILE_BYTES];
     long size = readFileBytes(fileName, bytes, SUMMARY_FILE_BYTES);
-    if (size < 0) return 0;
-    int whole = decodeSummaries(bytes, static_cast<size_t>(size), saveFiles.summaries);
-    if (whole < SUMMARY_RECORDS || size != static_cast<long>(SUMMARY_FILE_BYTES)) {
-        kit::messageBox("ReadFileエラー", "システムデータロードに失敗");
-        return 0;
+    int result = 0;
+    if (size >= 0) {
+        int whole = decodeSummaries(bytes, static_cast<size_t>(size), saveFiles.summaries);
+        result = whole == SUMMARY_RECORDS && size == static_cast<long>(SUMMARY_FILE_BYTES);
+        if (!result) kit::messageBox("ReadFileエラー", "システムデータロードに失敗");
     }
-    return 1;
+    if (fileName == saveFiles.summaryFileName && reconcileSummaries() > 0 && savingAllowed())
+        writeSummaryFile();  // the file agrees with the slots again (quietly: nothing is lost)
+    return result;
+}
+
+void summarizeGame(const UnitRecord* roster, const int32_t* clock, int32_t clockFifth,
+                   SlotSummary& s) {
+    for (int i = 0; i < ROSTER_SIZE; ++i) {
+        const UnitRecord& r = roster[i];
+        std::memset(s.names[i], 0, SUMMARY_NAME_BYTES);
+        s.levels[i] = r.active ? r.level : 0;
+        if (r.active) copyText(s.names[i], SUMMARY_NAME_BYTES, r.name, sizeof(r.name));
+    }
+    for (int k = 0; k < 4; ++k) s.clock[k] = clock[k];
+    s.clock[4] = clockFifth;
+}
+
+void chapterTitle(const int32_t* destinationOpen, char* title) {
+    std::memset(title, 0, SUMMARY_TITLE_BYTES);
+    const DestinationRecord* table = destinationTable();
+    for (int row = 0; row < DESTINATION_COUNT; ++row) {
+        if (destinationOpen[row] == 1 && table[row].group == 1) {
+            copyText(title, SUMMARY_TITLE_BYTES, table[row].name, sizeof(table[row].name));
+            return;
+        }
+    }
+}
+
+int reconcileSummaries() {
+    int rebuilt = 0;
+    for (int slot = 0; slot < SUMMARY_RECORDS; ++slot) {
+        const std::string& name = saveFiles.slotFileNames[slot];
+        if (name.empty()) continue;
+        SlotSummary& row = saveFiles.summaries[slot];
+        int status = peekSlotFile(name);
+        if (status == SLOT_FILE_MISSING) {
+            if (summaryEmpty(row)) continue;
+            std::memset(&row, 0, sizeof(row));  // no save behind it
+        } else if (status == SLOT_FILE_OK) {
+            SlotSummary fromSlot = row;
+            summarizeGame(gImage.roster, gImage.progress.clock, gImage.progress.clockFifth,
+                          fromSlot);
+            if (std::memcmp(&fromSlot, &row, sizeof(row)) == 0) continue;
+            // A save point's name is not kept in the slot; the chapter stands for it.
+            chapterTitle(gImage.progress.destinationOpen, fromSlot.title);
+            row = fromSlot;
+        } else {
+            continue;  // a load of it is refused with its reason
+        }
+        std::fprintf(stderr, "save: summary %d did not match its slot file; rebuilt\n", slot);
+        ++rebuilt;
+    }
+    return rebuilt;
 }
 
 void fillSummary(int slot) {
     if (slot < 0 || slot >= SUMMARY_RECORDS) return;
     SlotSummary& s = saveFiles.summaries[slot];
-    std::memset(s.title, 0, sizeof(s.title));
     if (field.campFromField) {
+        std::memset(s.title, 0, sizeof(s.title));
         const EventRecord& e = currentEvent();
         copyText(s.title, sizeof(s.title), e.label, sizeof(e.label));
     } else {
-        const DestinationRecord* table = destinationTable();
-        for (int row = 0; row < DESTINATION_COUNT; ++row) {
-            if (storyLink.destinationOpen[row] == 1 && table[row].group == 1) {
-                copyText(s.title, sizeof(s.title), table[row].name, sizeof(table[row].name));
-                break;
-            }
-        }
+        chapterTitle(storyLink.destinationOpen, s.title);
     }
-    for (int i = 0; i < ROSTER_SIZE; ++i) {
-        const UnitRecord& r = party.roster[i];
-        std::memset(s.names[i], 0, SUMMARY_NAME_BYTES);
-        s.levels[i] = r.active ? r.level : 0;
-        if (r.active) copyText(s.names[i], SUMMARY_NAME_BYTES, r.name, sizeof(r.name));
-    }
-    s.clock[0] = playClock.playFrames;
-    s.clock[1] = playClock.playSeconds;
-    s.clock[2] = playClock.playMinutes;
-    s.clock[3] = playClock.playHours;
-    s.clock[4] = saveFiles.progress.clockFifth;
+    const int32_t clock[4] = {playClock.playFrames, playClock.playSeconds, playClock.playMinutes,
+                              playClock.playHours};
+    summarizeGame(party.roster, clock, saveFiles.progress.clockFifth, s);
 }
 
 void recordReturnPoint() {
@@ -260,14 +264,21 @@ void recordReturnPoint() {
 }
 
 int saveSlot(int slot) {
-    if (slot < 0 || slot >= SUMMARY_RECORDS) return 0;
+    if (slot < 0 || slot >= SUMMARY_RECORDS) return SAVE_SLOT_FAILED;
+    if (!savingAllowed()) return SAVE_SLOT_OFF;
     SlotSummary before = saveFiles.summaries[slot];
     fillSummary(slot);
     // The slot file first: if it cannot be written, the summary file still describes
     // the save that is on disk.
-    if (writeSlotFile(saveFiles.slotFileNames[slot]) && writeSummaries()) return 1;
-    saveFiles.summaries[slot] = before;
-    return 0;
+    if (!writeSlotFile(saveFiles.slotFileNames[slot])) {
+        saveFiles.summaries[slot] = before;
+        return SAVE_SLOT_FAILED;
+    }
+    // The game is saved. A summary file that cannot be replaced now is rebuilt from
+    // the slot files the next time it is read, so the save is not reported failed.
+    if (writeSummaryFile() != REPLACE_OK)
+        std::fprintf(stderr, "save: summary file not written; it is rebuilt on next read\n");
+    return SAVE_SLOT_OK;
 }
 
 void postLoadFixups() {

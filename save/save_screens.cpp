@@ -12,9 +12,13 @@
 #include "field/field.h"
 #include "field/map_data.h"
 #include "save/save_file.h"
+#include "save/save_lock.h"
 #include "story/field_link.h"
 #include "story/interpreter.h"
 #include "story/story_link.h"
+
+const char kSavingOffNotice[] = "別のVESKが起動中のため、セーブはできません";
+const char kSavingOffMessage[] = "別のVESKが起動中のためセーブできません";
 
 SaveScreenState saveScreen;
 LoadScreenState loadScreen;
@@ -36,8 +40,10 @@ void setMessage(char (&buffer)[N], const char* text) {
     std::strncpy(buffer, text, N - 1);
 }
 
-// Entering either screen: the file names, blank summaries, then the summary file.
-void enterScreen(int32_t& state, int32_t& slotCount) {
+// Entering either screen: whether this copy may save, the file names, blank
+// summaries, then the summary file.
+void enterScreen(int32_t& state, int32_t& slotCount, int32_t& savingOff) {
+    savingOff = savingAllowed() ? 0 : 1;
     setSaveFileNames();
     blankSummaries();
     readSummaries(saveFiles.summaryFileName);
@@ -92,7 +98,7 @@ void continueLoadedGame() {
     fade.fadeOutActive = 1;
 }
 
-void drawSlotList(int32_t cursor, const char* prompt) {
+void drawSlotList(int32_t cursor, const char* prompt, int32_t savingOff) {
     drawSheetRectBlend(2, 2, sheets.window, kListBacking, 1, 128);
     drawSheetRect(2, 2, sheets.window, kListFrame);
     for (int i = 0; i < 4; ++i)
@@ -116,6 +122,7 @@ void drawSlotList(int32_t cursor, const char* prompt) {
     drawSheetRectBlend(0, 186, sheets.window, kPromptBacking, 1, 128);
     drawSheetRect(0, 186, sheets.window, kPromptFrame);
     drawShadowText(fonts.fontList, 8, 194, prompt, 255, 255, 255);
+    if (savingOff) drawShadowText(fonts.fontList, 8, 210, kSavingOffNotice, 255, 255, 0);
 }
 
 void drawMessage(const char* text) {
@@ -127,7 +134,7 @@ void drawMessage(const char* text) {
 
 void updateSave() {
     SaveScreenState& s = saveScreen;
-    if (s.saveState == SLOT_SCREEN_ENTER) enterScreen(s.saveState, s.slotCount);
+    if (s.saveState == SLOT_SCREEN_ENTER) enterScreen(s.saveState, s.slotCount, s.savingOff);
     if (fade.fadeInActive) return;
     switch (s.saveState) {
         case SLOT_SCREEN_CHOOSING:
@@ -142,12 +149,20 @@ void updateSave() {
         case SLOT_SCREEN_WORKING:
             if (field.campFromField == 1) recordReturnPoint();
             setMessage(s.message, "");
-            if (saveSlot(s.slotCursor)) {
-                playSe(SE_SAVED);
-                setMessage(s.message, "セーブしました");
-            } else {
-                playSe(SE_REFUSE);
-                setMessage(s.message, "セーブに失敗しました");
+            switch (saveSlot(s.slotCursor)) {
+                case SAVE_SLOT_OK:
+                    playSe(SE_SAVED);
+                    setMessage(s.message, "セーブしました");
+                    break;
+                case SAVE_SLOT_OFF:
+                    s.savingOff = 1;
+                    playSe(SE_REFUSE);
+                    setMessage(s.message, kSavingOffMessage);
+                    break;
+                default:
+                    playSe(SE_REFUSE);
+                    setMessage(s.message, "セーブに失敗しました");
+                    break;
             }
             s.saveState = SLOT_SCREEN_DONE;
             break;
@@ -165,14 +180,14 @@ void updateSave() {
 void drawSave() {
     const SaveScreenState& s = saveScreen;
     if (s.saveState == SLOT_SCREEN_CHOOSING)
-        drawSlotList(s.slotCursor, "記憶する書を選んでください");
+        drawSlotList(s.slotCursor, "記憶する書を選んでください", s.savingOff);
     else if (s.saveState == SLOT_SCREEN_WORKING || s.saveState == SLOT_SCREEN_DONE)
         drawMessage(s.message);
 }
 
 void updateLoad() {
     LoadScreenState& s = loadScreen;
-    if (s.loadState == SLOT_SCREEN_ENTER) enterScreen(s.loadState, s.slotCount);
+    if (s.loadState == SLOT_SCREEN_ENTER) enterScreen(s.loadState, s.slotCount, s.savingOff);
     if (fade.fadeInActive) return;
     switch (s.loadState) {
         case SLOT_SCREEN_CHOOSING:
@@ -190,16 +205,19 @@ void updateLoad() {
                 leaveLoadToTitle();
             }
             break;
-        case SLOT_SCREEN_WORKING:
-            if (readSlotFile(saveFiles.slotFileNames[s.slotCursor])) {
+        case SLOT_SCREEN_WORKING: {
+            // The file may have changed since it was checked: it is checked again whole.
+            int status = loadSlotFile(saveFiles.slotFileNames[s.slotCursor]);
+            if (status == SLOT_FILE_OK) {
                 setMessage(s.message, "ロードしました");
                 s.loadState = SLOT_SCREEN_DONE;
                 postLoadFixups();
             } else {
-                setMessage(s.message, "ロードする情報がありません");
+                setMessage(s.message, slotRefusalText(status));
                 s.loadState = SLOT_SCREEN_REFUSED;
             }
             break;
+        } break;
         case SLOT_SCREEN_DONE:
             if (messageOver(s.messageTimer)) continueLoadedGame();
             break;
@@ -217,7 +235,7 @@ void updateLoad() {
 void drawLoad() {
     const LoadScreenState& s = loadScreen;
     if (s.loadState == SLOT_SCREEN_CHOOSING)
-        drawSlotList(s.slotCursor, "思い出す書を選んでください");
+        drawSlotList(s.slotCursor, "思い出す書を選んでください", s.savingOff);
     else if (s.loadState >= SLOT_SCREEN_WORKING)
         drawMessage(s.message);
 }

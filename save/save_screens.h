@@ -18,6 +18,7 @@ enum : int32_t {
 
 struct SaveScreenState {
     int32_t saveState = SLOT_SCREEN_ENTER;
+    int32_t savingOff = 0;   // another copy of the game holds the saves (checked on entry)
     int32_t slotCursor = 0;  // kept between openings
     int32_t slotCount = SLOT_COUNT_SHOWN;
     int32_t messageTimer = 0;
@@ -25,11 +26,17 @@ struct SaveScreenState {
 };
 struct LoadScreenState {
     int32_t loadState = SLOT_SCREEN_ENTER;
+    int32_t savingOff = 0;
     int32_t slotCursor = 0;
     int32_t slotCount = SLOT_COUNT_SHOWN;
     int32_t messageTimer = 0;
     char message[LOAD_MESSAGE_BYTES] = {};
 };
+// Shown under the prompt of both screens while saving is off, and the save screen's
+// answer to choosing a book then (cp932 in the built game).
+extern const char kSavingOffNotice[];
+extern const char kSavingOffMessage[];
+
 extern SaveScreenState saveScreen;
 extern LoadScreenState loadScreen;
 

@@ -1,8 +1,11 @@
 #!/bin/sh
 # Builds the fuzz targets with clang (libFuzzer + ASan + UBSan) and runs one.
-#   tests/fuzz/run.sh [SECONDS] [decode|roundtrip|input_script|ini|contentc|save] [WORK_DIR]
+#   tests/fuzz/run.sh [SECONDS] [decode|roundtrip|input_script|ini|contentc|save|slot] [WORK_DIR]
 # Defaults: 60 seconds, decode, build-fuzz/ under the source tree. The corpus grows
 # in WORK_DIR/corpus-<target>; crashes land in WORK_DIR/crash-*.
+# FUZZ_RUNS=N stops after N executions instead (SECONDS then only caps the time).
+# slot plays whole slot files through the game's own code; it needs the content
+# tables and map grid of a normal build (BUILD_DIR, default build/).
 set -eu
 
 seconds=${1:-60}
@@ -22,6 +25,36 @@ $cxx $flags -o "$work/fuzz_input_script" "$root/tests/fuzz/fuzz_input_script.cpp
     "$root/app/input_script.cpp" "$root/platform/common_keys.cpp"
 $cxx $flags -o "$work/fuzz_ini" "$root/tests/fuzz/fuzz_ini.cpp" "$root/app/ini.cpp"
 $cxx $flags -o "$work/fuzz_save" "$root/tests/fuzz/fuzz_save.cpp" "$root/save/save_format.cpp"
+if [ "$target" = slot ]; then  # the whole game: its texts re-encoded to cp932 for clang
+    build=${BUILD_DIR:-$root/build}
+    src="$work/src-cp932"
+    objs="$work/obj-slot"
+    mkdir -p "$src" "$objs"
+    (cd "$root" && ls app/*.cpp app/*.h assets/*.cpp assets/*.h data/*.cpp data/*.h field/*.cpp \
+        field/*.h story/*.cpp story/*.h battle/*.cpp battle/*.h menus/*.cpp menus/*.h save/*.cpp \
+        save/*.h platform/kit.h platform/kit_record.* platform/common_* tests/fuzz/fuzz_slot.cpp |
+        grep -v '^app/main.cpp$' | xargs python3 tests/fuzz/cp932_tree.py "$root" "$src")
+    newest_header=$(ls -t "$src"/*/*.h | head -1)
+    game_flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
+                -fno-sanitize-recover=undefined -I$src"
+    compile() {  # source object flags...
+        s=$1 o=$2
+        shift 2
+        if [ ! "$o" -nt "$s" ] || [ ! "$o" -nt "$newest_header" ]; then $cxx "$@" -c "$s" -o "$o"; fi
+    }
+    for f in $(cd "$src" && ls */*.cpp tests/fuzz/*.cpp); do
+        echo "$src/$f $objs/$(echo "$f" | tr / _).o"
+    done >"$work/slot-sources"
+    for f in "$build"/generated/*.cpp; do echo "$f $objs/generated_$(basename "$f").o"; done \
+        >"$work/slot-tables"
+    while read -r s o; do compile "$s" "$o" $game_flags; done <"$work/slot-sources"
+    while read -r s o; do compile "$s" "$o" -std=c++20 -O0 -I"$src" -fsanitize=address; done \
+        <"$work/slot-tables"
+    $cxx -fsanitize=fuzzer,address,undefined -o "$work/fuzz_slot" "$objs"/*.o
+    mkdir -p "$work/seeds-slot" "$work/data-slot/material/etc/Map"
+    ln -sf "$build/material/etc/Map/MapData" "$work/data-slot/material/etc/Map/MapData"
+    export VESK_FUZZ_DATA="$work/data-slot" VESK_FUZZ_SEEDS="$work/seeds-slot"
+fi
 if [ "$target" = contentc ]; then  # toml++ is header-only here; slow to build, so only on demand
     $cxx $flags -DVESK_LAYOUT_HEADER="\"$root/tools/assetgen/art_layout.h\"" -o "$work/fuzz_contentc" \
         "$root/tests/fuzz/fuzz_contentc.cpp" "$root/tools/contentc/contentc_world.cpp" \
@@ -60,11 +93,14 @@ case "$target" in
     ini) exe="$work/fuzz_ini" ;;
     contentc) exe="$work/fuzz_contentc" ;;
     save) exe="$work/fuzz_save" ;;
-    *) echo "unknown target: $target (decode, roundtrip, input_script, ini, contentc or save)" >&2; exit 2 ;;
+    slot) exe="$work/fuzz_slot" ;;
+    *) echo "unknown target: $target (decode, roundtrip, input_script, ini, contentc, save or slot)" >&2; exit 2 ;;
 esac
 max_len=4096
 [ "$target" = contentc ] && max_len=16384  # whole map files
+[ "$target" = slot ] && max_len=600868     # exactly one slot file
+runs=${FUZZ_RUNS:--1}
 
 cd "$work"
-exec "$exe" -max_total_time="$seconds" -max_len="$max_len" -rss_limit_mb=2048 -print_final_stats=1 \
+exec "$exe" -max_total_time="$seconds" -runs="$runs" -max_len="$max_len" -rss_limit_mb=2048 -print_final_stats=1 \
     -artifact_prefix="$work/" "$work/corpus-$target" "$work/seeds-$target"

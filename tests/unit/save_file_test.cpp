@@ -15,7 +15,7 @@ namespace {
 
 using SaveFileTest = SaveTest;
 
-// A game whose every saved field holds a value of its own.
+// A game whose every saved field holds a value of its own (and one a game can hold).
 void makeDistinctGame() {
     for (int i = 0; i < ROSTER_SIZE; ++i) {
         UnitRecord& r = party.roster[i];
@@ -24,16 +24,25 @@ void makeDistinctGame() {
         r.active = i < 5;
         r.level = 10 + i;
         r.condition = 90;
+        r.weaponId = i % 3 == 0 ? -1 : i;
+        for (int32_t& e : r.equip) e = -1;
         std::snprintf(r.name, sizeof(r.name), "Unit%d", i);
     }
+    std::vector<int32_t> held;
+    for (int id = 0; id < ITEM_COUNT; ++id)
+        if (itemTable[id].kind != ITEM_NONE) held.push_back(id);
     for (int i = 0; i < INVENTORY_CAPACITY; ++i)
-        party.inventory[i] = InventoryEntry{i % 742, -1, -1, i % 99, -1, i};
+        party.inventory[i] = InventoryEntry{held[i % held.size()], -1, -1, i % 99, -1, i};
+    // Worn equipment: entry 7 in the second member's slot 2.
+    party.inventory[7].owner = 1;
+    party.inventory[7].slot = 2;
+    party.roster[1].equip[2] = 7;
     party.gold = 123456;
     party.skillPoints = 789;
     for (int i = 0; i < RACE_COUNT; ++i) party.defeatCounters[i] = 100 + i;
     playClock = PlayClock{41, 42, 43, 44};
     field.totalSteps = 5555;
-    progressLink = ProgressLink{1, 7, -12, -34};
+    progressLink = ProgressLink{1, 2, -12, -7};  // map 2 is 20 x 12
     for (int i = 0; i < DESTINATION_COUNT; ++i) storyLink.destinationOpen[i] = i % 3;
     storyLink.routeMain = 1;
     storyLink.routeScenario = 2;
@@ -133,8 +142,8 @@ TEST_F(SaveFileTest, FileIsOneSlotLongScrambledWithTheTagAtItsPlace) {
     const Case cases[] = {{progress + 0, party.gold}, {progress + 4, party.skillPoints},
                           {progress + 8, 100},        {progress + 120, 41},
                           {progress + 132, 44},       {progress + 140, 5555},
-                          {progress + 144, 7},        {progress + 148, -12},
-                          {progress + 152, -34},      {progress + 156 + 4 * 5, 5 % 3},
+                          {progress + 144, 2},        {progress + 148, -12},
+                          {progress + 152, -7},       {progress + 156 + 4 * 5, 5 % 3},
                           {progress + 1156, 1},       {progress + 1164, 3},
                           {progress + 1168, 1},       {0, party.roster[0].id}};
     for (const Case& c : cases) EXPECT_EQ(storedWord(bytes, c.offset), c.value) << c.offset;
@@ -225,36 +234,52 @@ TEST_F(SaveFileTest, OldTagIsAccepted) {
     EXPECT_EQ(readSlotFile(saveFiles.slotFileNames[2]), 1);
 }
 
-// A save that cannot be completed leaves the previous one, and its summary, intact.
-TEST_F(SaveFileTest, FailedSaveKeepsThePreviousSave) {
+// A slot file that cannot be written leaves the previous save, and its summary,
+// intact. The file-size limit makes every write past 64 KiB fail, even for root.
+TEST_F(SaveFileTest, FailedSlotWriteKeepsThePreviousSave) {
     makeDistinctGame();
-    ASSERT_EQ(saveSlot(0), 1);
+    ASSERT_EQ(saveSlot(0), SAVE_SLOT_OK);
     const std::vector<uint8_t> slotBefore = fileBytes(saveFiles.slotFileNames[0]);
     const std::vector<uint8_t> summaryBefore = fileBytes(saveFiles.summaryFileName);
     const SlotSummary shownBefore = saveFiles.summaries[0];
-    struct Case {
-        const char* name;
-        std::string blocked;  // a directory where the temporary file would go
-        bool slotKept;
-    };
-    const Case cases[] = {{"slot file", saveFiles.slotFileNames[0] + ".tmp", true},
-                          {"summary file", saveFiles.summaryFileName + ".tmp", false}};
-    for (const Case& c : cases) {
-        ASSERT_EQ(::mkdir(c.blocked.c_str(), 0755), 0);
-        party.gold = 1;
-        playClock.playHours = 99;
-        EXPECT_EQ(saveSlot(0), 0) << c.name;
-        EXPECT_EQ(std::memcmp(&saveFiles.summaries[0], &shownBefore, sizeof(SlotSummary)), 0)
-            << c.name;
-        EXPECT_EQ(fileBytes(saveFiles.summaryFileName), summaryBefore) << c.name;
-        if (c.slotKept) {
-            EXPECT_EQ(fileBytes(saveFiles.slotFileNames[0]), slotBefore) << c.name;
-        }
-        ::rmdir(c.blocked.c_str());
+    party.gold = 1;
+    playClock.playHours = 99;
+    int result;
+    {
+        FileSizeLimit limit(64 * 1024);
+        result = saveSlot(0);
     }
-    // The slot file is only ever replaced whole; the summary failure was reported.
-    EXPECT_EQ(fileBytes(saveFiles.slotFileNames[0]).size(), 600868u);
-    EXPECT_EQ(kitrec::log().messageBoxes.size(), 1u);
+    EXPECT_EQ(result, SAVE_SLOT_FAILED);
+    EXPECT_EQ(std::memcmp(&saveFiles.summaries[0], &shownBefore, sizeof(SlotSummary)), 0);
+    EXPECT_EQ(fileBytes(saveFiles.summaryFileName), summaryBefore);
+    EXPECT_EQ(fileBytes(saveFiles.slotFileNames[0]), slotBefore);
+    EXPECT_EQ(leftoverTemps(), 0);
+}
+
+// Once the slot file is replaced the game is saved: a summary file that cannot be
+// written then is not a failed save, and the next read rebuilds the summary.
+TEST_F(SaveFileTest, SummaryWriteFailingAfterTheSlotStillSaves) {
+    makeDistinctGame();
+    ASSERT_EQ(saveSlot(0), SAVE_SLOT_OK);
+    const std::vector<uint8_t> summaryBefore = fileBytes(saveFiles.summaryFileName);
+    party.roster[0].level = 77;
+    playClock.playHours = 99;
+    // Something no file can be renamed over stands where the summary file was.
+    std::remove(saveFiles.summaryFileName.c_str());
+    ASSERT_EQ(::mkdir(saveFiles.summaryFileName.c_str(), 0755), 0);
+    putFile(saveFiles.summaryFileName + "/in-the-way", {1});
+    EXPECT_EQ(saveSlot(0), SAVE_SLOT_OK);
+    EXPECT_TRUE(kitrec::log().messageBoxes.empty());
+    EXPECT_EQ(saveFiles.summaries[0].levels[0], 77);
+    EXPECT_EQ(saveFiles.summaries[0].clock[3], 99);
+    std::system(("rm -rf '" + saveFiles.summaryFileName + "'").c_str());
+    // The old summary file comes back (say, from a backup): reading it shows the slot.
+    putFile(saveFiles.summaryFileName, summaryBefore);
+    blankSummaries();
+    readSummaries(saveFiles.summaryFileName);
+    EXPECT_EQ(saveFiles.summaries[0].levels[0], 77);
+    EXPECT_EQ(saveFiles.summaries[0].clock[3], 99);
+    EXPECT_EQ(leftoverTemps(), 0);
 }
 
 TEST_F(SaveFileTest, PostLoadFixups) {
@@ -357,9 +382,8 @@ TEST_F(SaveFileTest, ReturnPointIsTheLeadersCell) {
 
 TEST_F(SaveFileTest, SummaryFileShapes) {
     makeDistinctGame();
-    fillSummary(0);
-    fillSummary(4);
-    ASSERT_EQ(writeSummaries(), 1);
+    ASSERT_EQ(saveSlot(0), SAVE_SLOT_OK);  // summaries describe slot files that exist
+    ASSERT_EQ(saveSlot(4), SAVE_SLOT_OK);
     const std::vector<uint8_t> good = fileBytes(saveFiles.summaryFileName);
     ASSERT_EQ(good.size(), 3920u);
     std::vector<uint8_t> unterminated = good;
@@ -369,23 +393,23 @@ TEST_F(SaveFileTest, SummaryFileShapes) {
         bool present;
         std::vector<uint8_t> bytes;
         int result;
-        int wholeRecords;  // records that show the saved game
         bool reported;
+        bool rewritten;  // records were rebuilt from the slot files and the file replaced
     };
     const Case cases[] = {
-        {"whole", true, good, 1, 5, false},
-        {"missing", false, {}, 0, 0, false},
-        {"empty", true, {}, 0, 0, true},
+        {"whole", true, good, 1, false, false},
+        {"missing", false, {}, 0, false, true},
+        {"empty", true, {}, 0, true, true},
         {"two and a bit", true, std::vector<uint8_t>(good.begin(), good.begin() + 784 * 2 + 10), 0,
-         2, true},
+         true, true},
         {"longer", true,
          [&] {
              auto b = good;
              b.push_back(1);
              return b;
          }(),
-         0, 5, true},
-        {"title without end", true, unterminated, 1, 5, false},
+         0, true, false},
+        {"title without end", true, unterminated, 1, false, false},
     };
     for (const Case& c : cases) {
         kitrec::reset();
@@ -394,8 +418,13 @@ TEST_F(SaveFileTest, SummaryFileShapes) {
         blankSummaries();
         EXPECT_EQ(readSummaries(saveFiles.summaryFileName), c.result) << c.name;
         EXPECT_EQ(kitrec::log().messageBoxes.size(), c.reported ? 1u : 0u) << c.name;
-        EXPECT_EQ(saveFiles.summaries[0].levels[0], c.wholeRecords > 0 ? 10 : 0) << c.name;
-        EXPECT_EQ(saveFiles.summaries[4].levels[0], c.wholeRecords > 4 ? 10 : 0) << c.name;
+        // Whatever could not be read is rebuilt from the slot files.
+        EXPECT_EQ(saveFiles.summaries[0].levels[0], 10) << c.name;
+        EXPECT_EQ(saveFiles.summaries[4].levels[0], 10) << c.name;
+        EXPECT_TRUE(summaryEmpty(saveFiles.summaries[2])) << c.name;
+        if (c.rewritten) {
+            EXPECT_EQ(fileBytes(saveFiles.summaryFileName), good) << c.name;
+        }
         EXPECT_LT(std::strlen(saveFiles.summaries[0].title), 61u) << c.name;
         EXPECT_TRUE(summaryEmpty(saveFiles.summaries[5])) << c.name;
     }

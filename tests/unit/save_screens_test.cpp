@@ -173,7 +173,7 @@ TEST_F(SaveScreensTest, SavingTwiceShowsTheNewPlayTime) {
 }
 
 TEST_F(SaveScreensTest, LoadRestoresTheGameAndGoesOnAtTheSavedCell) {
-    maps.currentMap = 4;
+    maps.currentMap = 1;  // a 40 x 30 map
     field.camTileX = -11;
     field.camTileY = -6;
     field.campFromField = 1;
@@ -204,7 +204,7 @@ TEST_F(SaveScreensTest, LoadRestoresTheGameAndGoesOnAtTheSavedCell) {
     frames(121);
     EXPECT_EQ(sceneFlag(SLOT_LOAD), 0);
     EXPECT_EQ(scenes.nextScene == SCENE_FIELD || sceneFlag(SLOT_FIELD) == 1, true);
-    EXPECT_EQ(maps.currentMap, 4);
+    EXPECT_EQ(maps.currentMap, 1);
     EXPECT_EQ(field.camTileX, -11);
     EXPECT_EQ(field.camTileY, -6);
 }

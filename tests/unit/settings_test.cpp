@@ -1,12 +1,14 @@
+#include "app/settings.h"
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "app/paths.h"
 #include "app/ini.h"
-#include "app/settings.h"
+#include "app/paths.h"
 #include "assets/sound.h"
+#include "save/save_io.h"
 #include "test_support.h"
 
 namespace {
@@ -14,7 +16,7 @@ namespace {
 namespace fs = std::filesystem;
 
 class SettingsTest : public GameTest {
-protected:
+   protected:
     void SetUp() override {
         GameTest::SetUp();
         dir = fs::temp_directory_path() / ("vesk-settings-" + std::to_string(getpid()));
@@ -123,6 +125,46 @@ TEST_F(SettingsTest, AnUnwritableDirectoryFailsWithoutTouchingTheFile) {
         EXPECT_EQ(result, 0);
         EXPECT_EQ(readIni(), "[Music]\nSoundVolume=40\n");
     }
+}
+
+}  // namespace
+
+namespace {
+
+class SettingsSafetyTest : public SettingsTest {};
+
+// A file far too large to be ours is refused with one message, the defaults are used,
+// and writing keeps it under another name instead of writing over it.
+TEST_F(SettingsSafetyTest, AnOversizedFileIsRefusedAndKeptAside) {
+    std::string big = "[Music]\nSoundVolume=40\n" + std::string(SETTINGS_MAX_BYTES, ';') + "\n";
+    writeIni(big);
+    readSettings();
+    readSettings();  // start-up reads twice; the player is told once
+    EXPECT_EQ(volumes.seVolume, 100);
+    EXPECT_EQ(kitrec::log().messageBoxes.size(), 1u);
+    volumes = Volumes{1, 2, 3};
+    ASSERT_EQ(writeSettings(), 1);
+    EXPECT_EQ(readIni(), "[Music]\nMusicMidVolume=1\nMusicMp3Volume=2\nSoundVolume=3\n");
+    std::ifstream kept(dir / "VESK.ini.damaged-1");
+    std::stringstream s;
+    s << kept.rdbuf();
+    EXPECT_EQ(s.str(), big);
+
+    // Exactly the limit is still a settings file.
+    writeIni("[Music]\nSoundVolume=40\n" + std::string(SETTINGS_MAX_BYTES - 24, ';') + "\n");
+    ASSERT_EQ(fs::file_size(dir / "VESK.ini"), SETTINGS_MAX_BYTES);
+    readSettings();
+    EXPECT_EQ(volumes.seVolume, 40);
+}
+
+TEST_F(SettingsSafetyTest, AFailedWriteIsToldAndLeavesNoTemporaryFile) {
+    fs::create_directories(dir / "VESK.ini" / "in-the-way");  // nothing renames over this
+    volumes = Volumes{1, 2, 3};
+    EXPECT_EQ(writeSettings(), 0);
+    ASSERT_EQ(kitrec::log().messageBoxes.size(), 1u);
+    EXPECT_NE(kitrec::log().messageBoxes[0].find("VESK.ini"), std::string::npos);
+    for (const auto& e : fs::directory_iterator(dir))
+        EXPECT_FALSE(isReplaceTempName(e.path().filename().string())) << e.path();
 }
 
 }  // namespace
