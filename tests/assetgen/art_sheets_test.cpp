@@ -109,7 +109,7 @@ TEST_F(ArtSheets, EverySheetDecodesAtItsSize) {
         bool exact;
     };
     const Case cases[] = {
-        {"chr64", 320, 1440, false},     {"minichr", 144, 560, false},   {"batlhaikei", 320, 720, false},
+        {"chr64", 576, 3168, false},     {"minichr", 144, 560, false},   {"batlhaikei", 320, 720, false},
         {"moji", 320, 672, false},       {"at", 320, 960, false},        {"zengamenhaikeiExQRM", 320, 11520, false},
         {"flmap", 320, 960, false},      {"new_map_ex", 320, 6000, true}, {"window", 320, 7440, false},
         {"wanaanime", 320, 480, false},  {"kao", 320, 5952, false},      {"effect", 320, 240, false},
@@ -223,6 +223,42 @@ TEST_F(ArtSheets, FacesFillEveryExpressionOfEveryNamedRow) {
             for (const auto& other : cells) EXPECT_NE(cell, other) << "two expressions are identical";
             cells.push_back(cell);
         }
+    }
+}
+
+// Every frame the battle's lists can read is drawn: the cast's sixteen frames, each
+// monster family's six frames; no two characters or families share a drawing.
+TEST_F(ArtSheets, BattleSpritesFillEveryFrameAndDiffer) {
+    ASSERT_TRUE(ok_);
+    const Picture chr = sheet("chr64");
+    ASSERT_EQ(chr.w, layout::CHR_SHEET_W);
+    ASSERT_EQ(chr.h, layout::CHR_SHEET_H);
+    auto cell = [&](int x, int y, int w, int h) {
+        std::vector<uint32_t> px;
+        for (int j = 0; j < h; ++j)
+            for (int i = 0; i < w; ++i) px.push_back(chr.at(x + i, y + j));
+        return px;
+    };
+    struct Row {
+        int row, w, h, frames;
+    };
+    std::vector<Row> rows;
+    for (int r = layout::CHR_ROW_FORE; r <= layout::CHR_ROW_FORE_AWAKENED; ++r)
+        rows.push_back({r, 32, 48, layout::CHR_CAST_FRAMES});
+    for (int r = layout::MON_ROW_SLIME; r < layout::MON_ROWS_48_END; ++r) rows.push_back({r, 32, 48, layout::MON_FRAMES});
+    for (int r = layout::MON_ROW64_GOLEM; r < layout::MON_ROWS_64_END; ++r) rows.push_back({r, 64, 64, layout::MON_FRAMES});
+    for (int r : {layout::MON_ROW96_DEMON, layout::MON_ROW96_EMPEROR, layout::MON_ROW96_GENOCIDER})
+        rows.push_back({r, 96, 96, layout::MON_FRAMES});
+    std::vector<std::vector<uint32_t>> firsts;
+    for (const Row& r : rows) {
+        SCOPED_TRACE("row " + std::to_string(r.row) + ", cell " + std::to_string(r.w) + " x " + std::to_string(r.h));
+        const int y = r.row * r.h;
+        for (int f = 0; f < r.frames; ++f)
+            EXPECT_GT(countOpaque(chr, f * r.w, y, f * r.w + r.w, y + r.h, kKey), r.w * r.h / 12) << "frame " << f;
+        const std::vector<uint32_t> first = cell(0, y, r.w, r.h);
+        EXPECT_NE(first, cell(3 * r.w, y, r.w, r.h)) << "the attack frame repeats the idle frame";
+        for (const auto& other : firsts) EXPECT_NE(first, other) << "two rows share a drawing";
+        firsts.push_back(first);
     }
 }
 

@@ -260,20 +260,44 @@ constexpr int WIN_TIME_GAUGE_Y = 1776;        // frame 26 x 3 at (0,1776); fill 
 constexpr int WIN_ELEMENT_ICONS_X = 312;      // rows 8e, e = 0..7: 火 水 風 土 雷 光 闇 無
 constexpr int WIN_AILMENT_ICONS_Y = 80;       // 8 x 8 at (8a, 80): 猛毒 麻痺 石化 凍傷 封魔 魅了 死亡
 
-// ---- chr64.enc: battle sprites ---------------------------------------------------
-// Cast: 32 x 48 cells, one row per character (y = 48 row), frames in columns 0..7:
-// 0-2 idle (breathing), 3 wind-up, 4 strike, 5 follow-through, 6 hurt, 7 down.
-constexpr int CHR_CAST_CELL_W = 32, CHR_CAST_CELL_H = 48;
-constexpr int CHR_ROW_FORE = 0, CHR_ROW_AKOSU = 1, CHR_ROW_MILFI = 2, CHR_ROW_NOEL = 3, CHR_ROW_DORGAN = 4,
-              CHR_ROW_SION = 5, CHR_ROW_GRAN = 6, CHR_ROW_SERES = 7, CHR_ROW_FIN = 8, CHR_ROW_MARVEL = 9,
-              CHR_ROW_MAKE = 10, CHR_ROW_FORE_AWAKENED = 11;
-// Monsters 32 x 48 from y 576 (rows 12..), frames 0-2 idle, 3-5 attack, 6 hurt, 7 spare.
-constexpr int CHR_ROW_SLIME = 12, CHR_ROW_SPIDER = 13, CHR_ROW_BAT = 14, CHR_ROW_WOLF = 15,
-              CHR_ROW_GHOST = 16, CHR_ROW_MIST_BEAST = 17, CHR_ROW_ICE_WRAITH = 18, CHR_ROW_DRONE = 19;
-// Big monsters: 64 x 64 cells from y 960 (sheetRow in 64-px units: 15, 16),
-// 96 x 96 cells from y 1088 (sheetRow in 96-px units: 12 is y 1152 -> use 12, 13).
-constexpr int CHR_ROW64_GOLEM = 15, CHR_ROW64_BALROG = 16;
-constexpr int CHR_ROW96_DEMON = 12, CHR_ROW96_EMPEROR = 13, CHR_ROW96_GENOCIDER = 14;
+// ---- chr64.enc: battle sprites (576 wide) -----------------------------------------
+// A cell is at ((sheetColumn + frame) * cellWidth, sheetRow * cellHeight).
+// Cast: 32 x 48 cells, one row per character (y = 48 row), 16 frames in columns 0..15:
+// 0-2 stand and walk, 3-6 first attack step (wind-up, swing, strike, recover; casters:
+// raise, cast, release, channel), 7-8 the follow-up (low wind-up, rising cut; casters:
+// grand casting), 9-11 the third step (raise, spin, thrust), 12 guard, 13 hurt, 14 down,
+// 15 victory.
+constexpr int CHR_SHEET_W = 576;
+constexpr int CHR_CAST_CELL_W = 32, CHR_CAST_CELL_H = 48, CHR_CAST_FRAMES = 16;
+constexpr int CHR_ROW_FORE = 0, CHR_ROW_AKOSU = 1, CHR_ROW_MILFI = 2, CHR_ROW_NOEL = 3,
+              CHR_ROW_DORGAN = 4, CHR_ROW_SION = 5, CHR_ROW_GRAN = 6, CHR_ROW_SERES = 7,
+              CHR_ROW_FIN = 8, CHR_ROW_MARVEL = 9, CHR_ROW_MAKE = 10, CHR_ROW_FORE_AWAKENED = 11;
+// Monsters face right. Six frames: 0-1 idle, 2 crouch (wind-up), 3 lunge, 4 full strike,
+// 5 recover ("魔物" lists read 0..3, "大物" lists 0..5). Each family row holds colour
+// variants at sheetColumn 0, 6 and 12 (MON_VARIANT_COLUMNS apart).
+constexpr int MON_FRAMES = 6, MON_VARIANT_COLUMNS = 6;
+// 32 x 48 families, sheetRow in 48-px units (y = 48 row).
+constexpr int MON_ROW_SLIME = 12, MON_ROW_RAT = 13, MON_ROW_WOLF = 14, MON_ROW_SPIDER = 15,
+              MON_ROW_BAT = 16, MON_ROW_MOLE = 17, MON_ROW_BIRD = 18, MON_ROW_GHOST = 19,
+              MON_ROW_MIST_BEAST = 20, MON_ROW_MUSHROOM = 21, MON_ROW_WISP = 22, MON_ROW_VINE = 23,
+              MON_ROW_HEDGEHOG = 24, MON_ROW_BANDIT = 25, MON_ROW_RABBIT = 26,
+              MON_ROW_ICE_WRAITH = 27, MON_ROW_DRONE = 28, MON_ROW_SHADE = 29, MON_ROW_SERPENT = 30,
+              MON_ROW_FROG = 31, MON_ROW_LIZARD = 32, MON_ROW_MANTIS = 33, MON_ROW_TREANT = 34,
+              MON_ROW_SKELETON = 35, MON_ROW_UNDEAD = 36, MON_ROW_EYE = 37, MON_ROW_ICE_KNIGHT = 38,
+              MON_ROW_OWL = 39;
+constexpr int MON_ROWS_48_END = 40;  // y 1920
+// 64 x 64 families and bosses, sheetRow in 64-px units (y = 64 row), from y 1920. These
+// cells are too wide for variants side by side: a family's variants take the rows below it.
+constexpr int MON_ROW64_GOLEM = 30;     // 30 ore, 31 rock, 32 ice
+constexpr int MON_ROW64_GUARDIAN = 33;  // 33 bronze machine soldier, 34 ruin stone
+constexpr int MON_ROW64_GIANT = 35;     // 35 frost, 36 rock
+constexpr int MON_ROW64_PIT_LORD = 37, MON_ROW64_FOREST_WARDEN = 38, MON_ROW64_SENTINEL = 39,
+              MON_ROW64_BALROG = 40, MON_ROW64_TREANT_KING = 41, MON_ROW64_SERPENT_KING = 42,
+              MON_ROW64_SNOW_LORD = 43;
+constexpr int MON_ROWS_64_END = 44;  // y 2816
+// 96 x 96 bosses, sheetRow in 96-px units (y = 96 row), from y 2880.
+constexpr int MON_ROW96_DEMON = 30, MON_ROW96_EMPEROR = 31, MON_ROW96_GENOCIDER = 32;
+constexpr int CHR_SHEET_H = 96 * 33;  // 3168
 
 // ---- batlhaikei.enc: 320 x 240 battle backgrounds at y = 240 n -------------------
 constexpr int BATTLE_BG_PLAINS = 0, BATTLE_BG_CAVE = 1, BATTLE_BG_FOREST = 2, BATTLE_BG_SNOW = 3,

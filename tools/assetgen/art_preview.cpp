@@ -125,7 +125,7 @@ bool writePreviews(const std::string& dir, const std::map<std::string, Canvas>& 
         put("worldmap_2x", scaled(s, 2));
         s.blit(fl, 0, 0, 320, 240, 0, 0);
         put("worldmap_fog", s);
-        put("chr64", crop(sheet("chr64"), 0, 0, 320, 1440, KEY, rgb(90, 110, 90)));
+        put("chr64", crop(sheet("chr64"), 0, 0, sheet("chr64").w, sheet("chr64").h, KEY, rgb(90, 110, 90)));
     }
     put("minichr_3x", scaled(crop(sheet("minichr"), 0, 0, 144, sheet("minichr").h, KEY, rgb(100, 140, 90)), 3));
     return ok;
