@@ -63,16 +63,14 @@ void leaveSave() {
     saveScreen.saveState = SLOT_SCREEN_ENTER;
     sceneFlag(SLOT_SAVE) = 0;
     if (storyLink.fromStorySelect == 1) {
-        scenes.nextScene = SCENE_STORY_SELECT;
-        fade.fadeOutActive = 1;
+        switchScene(SCENE_STORY_SELECT);
     } else if (field.campFromField == 1) {
         // Straight back onto the save point, without a fade.
         sceneFlag(SLOT_FIELD) = 1;
         progressLink.returnPointValid = 0;
         events.touchedEvent = 0;
     } else {
-        scenes.nextScene = SCENE_STORY_SELECT;
-        fade.fadeOutActive = 1;
+        switchScene(SCENE_STORY_SELECT);
     }
     field.campFromField = 0;
     storyLink.fromStorySelect = 0;
@@ -84,8 +82,7 @@ void leaveLoadToTitle() {
     loadScreen.messageTimer = 0;
     sceneFlag(SLOT_LOAD) = 0;
     storyLink.fromStorySelect = 0;
-    scenes.nextScene = SCENE_TITLE;
-    fade.fadeOutActive = 1;
+    switchScene(SCENE_TITLE);
 }
 
 // The loaded game goes on: on the field at the saved cell, or at its story position.
@@ -94,8 +91,7 @@ void continueLoadedGame() {
     loadScreen.messageTimer = 0;
     sceneFlag(SLOT_LOAD) = 0;
     maps.lastFieldMusic = -1;
-    returnFromStory();
-    fade.fadeOutActive = 1;
+    returnFromStory();  // starts the fade-out on every branch
 }
 
 void drawSlotList(int32_t cursor, const char* prompt, int32_t savingOff) {
