@@ -9,7 +9,7 @@ BUILD_DIR holds vesk, vesk_act3_start_save and material/; OUT_DIR gets route.txt
 input script) and checkpoints.json (frames and what the game shows there)."""
 import json, os, shutil, subprocess, sys, tempfile
 
-BUILD, OUT = sys.argv[1], sys.argv[2]
+BUILD, OUT = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
 WORK = tempfile.mkdtemp(prefix="vesk-act3-route-")
 
 
@@ -94,29 +94,64 @@ def fight_through(what, limit=12000):
     return until(field_ready, "Z", 10, limit, what)
 
 
-def walk(key, steps, what):
-    """Walks steps cells; a random battle on the way is fought through with confirm."""
+DELTA = {"Up": (0, -1), "Down": (0, 1), "Left": (-1, 0), "Right": (1, 0)}
+
+
+def walk(key, steps, what, turn_only=False):
+    """Walks steps cells (or only turns toward key when turn_only). A message that opens
+    on the way (a map's entry line, a trap) is confirmed through, a random battle fought
+    through with confirm; then the rest of the steps are walked."""
     global frame
-    done = 0
-    while done < steps:
-        trial = [frame + i * 17 for i in range(steps - done)]
+    dx, dy = DELTA[key]
+    d = run(frame, [frame])[frame]
+    if not field_ready(d):
+        d = talk_through(f"{what}: before walking")
+    cell = d["field"]["leaderCell"]
+    start_map = d["field"]["currentMap"]
+    goal = cell if turn_only else [cell[0] + dx * steps, cell[1] + dy * steps]
+    blocked = 0
+    for attempt in range(40):
+        left = abs(goal[0] - cell[0]) + abs(goal[1] - cell[1])
+        if left == 0 and (not turn_only or attempt > 0):
+            return d
+        n = max(left, 1)
+        trial = [frame + i * 17 for i in range(n)]
         for f in trial:
             presses.append((f + 1, key))
         ends = [f + 17 for f in trial]
         got = run(ends[-1], ends)
-        moved = steps - done
+        stop = None
         for i, f in enumerate(ends):
-            if not field_ready(got[f]):
-                moved = i + 1
-                presses[:] = [p for p in presses if p[0] <= trial[i] + 1]
-                frame = f
+            g = got[f]
+            want = cell if turn_only else [cell[0] + dx * (i + 1), cell[1] + dy * (i + 1)]
+            if not field_ready(g) or g["field"]["leaderCell"] != want:
+                stop = i
                 break
-        else:
+        if stop is None:
             frame = ends[-1]
-        done += moved
-        if done < steps or not field_ready(got[ends[moved - 1]]):
-            d = fight_through(f"{what}: a battle on the way")
-    return run(frame, [frame])[frame]
+            d = got[frame]
+            cell = d["field"]["leaderCell"]
+            if turn_only:
+                return d
+            continue
+        presses[:] = [p for p in presses if p[0] <= trial[stop] + 1]
+        frame = ends[stop]
+        g = got[frame]
+        before = cell if turn_only else [cell[0] + dx * stop, cell[1] + dy * stop]
+        if field_ready(g) and g["field"]["leaderCell"] == before:
+            # Someone wandering stands in the way: wait for them to move on.
+            blocked += 1
+            if blocked > 8:
+                raise SystemExit(f"{what}: blocked at {before} going {key}")
+            frame += 40
+            d = g
+            cell = before
+            continue
+        d = talk_through(f"{what}: a message or a battle on the way", limit=15000)
+        if d["field"]["currentMap"] != start_map:
+            return d  # the last step was onto a warp
+        cell = d["field"]["leaderCell"]
+    raise SystemExit(f"{what}: gave up at {cell}")
 
 
 def confirm_to(pred, what, limit=3000, key="Z", gap=10):
