@@ -158,15 +158,24 @@ def confirm_to(pred, what, limit=3000, key="Z", gap=10):
     return until(pred, key, gap, limit, what)
 
 
+def save_route():
+    os.makedirs(OUT, exist_ok=True)
+    with open(os.path.join(OUT, "route.txt"), "w") as fh:
+        fh.write("# The third act from its start save; written by make_route.py.\n" +
+                 script_text(checkpoints[-1]["frame"] if checkpoints else 0))
+    with open(os.path.join(OUT, "checkpoints.json"), "w") as fh:
+        json.dump(checkpoints, fh, indent=1, ensure_ascii=False)
+
+
 def mark(name):
+    """A checkpoint; the route up to here is written at once, so a long build that is
+    stopped still leaves a route that plays to its last checkpoint."""
     checkpoints.append({"frame": frame, "name": name})
+    save_route()
+    print(f"{frame}: {name}", flush=True)
 
 
 if __name__ == "__main__":
     exec(open(os.path.join(os.path.dirname(__file__), "route_steps.py")).read())
-    os.makedirs(OUT, exist_ok=True)
-    with open(os.path.join(OUT, "route.txt"), "w") as fh:
-        fh.write("# The third act from its start save; written by make_route.py.\n" + script_text())
-    with open(os.path.join(OUT, "checkpoints.json"), "w") as fh:
-        json.dump(checkpoints, fh, indent=1, ensure_ascii=False)
+    save_route()
     shutil.rmtree(WORK, ignore_errors=True)
