@@ -41,8 +41,11 @@ bool holds(const json& d, int item) {
     return false;
 }
 
+// The dump lists the open destination rows.
 int isOpen(const json& d, int row) {
-    return d["story"]["destinationOpen"][row].get<int>();
+    for (const auto& r : d["story"]["destinationOpen"])
+        if (r == row) return 1;
+    return 0;
 }
 
 int weaponOf(const json& d, int id) {
