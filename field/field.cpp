@@ -157,6 +157,7 @@ void confirmInFront() {
         return;
     if (e.firstCommand() == CMD_MESSAGE) playSe(SE_TALK);
     events.touchedEvent = s;
+    events.scriptPc = 0;  // an examined event runs from its first word
     events.touchPending = 1;
 }
 
@@ -333,8 +334,12 @@ void enterMap() {
     }
     const MapHeader& h = currentHeader();
     if (!randomFloor) placeMapEvents(h);
-    events.scriptPc = 0;
-    events.touchedEvent = 0;
+    // An entry message keeps its event and counter: the window reads its text from them
+    // and moves the counter when it closes (the next event starts from word 0).
+    if (!messageOpen()) {
+        events.scriptPc = 0;
+        events.touchedEvent = 0;
+    }
 
     if (h.f[HDR_FIELD_MUSIC_1] != -1) {
         startFieldMusic(h.f[HDR_FIELD_MUSIC_1], true, randomFloor);
