@@ -392,7 +392,7 @@ void tryStep() {
     int32_t first = e.firstCommand();
     if (s != 0 && e.active &&
         (first == CMD_WARP || first == CMD_TRAP_STEP || first == CMD_SOUND ||
-         first == CMD_MESSAGE)) {
+         first == CMD_MESSAGE || first == CMD_FLOOR_CLEAR)) {
         events.steppedEvent = s;
         // The stepped event runs from its first word, whatever an earlier event (a map
         // entry message, say) left in the shared program counter.
