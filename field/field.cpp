@@ -535,6 +535,7 @@ void drawField() {
     drawBackground();
     drawTiles();
     drawEvents();
+    if (pitFalling()) return;  // the party drops out of sight
     int column = field.walkFrame + field.facing;
     drawSheetRect(160, 110, sheets.minichr,
                   SheetRect{column * 16, LEADER_SPRITE_Y, column * 16 + 16, LEADER_SPRITE_Y + 16});
