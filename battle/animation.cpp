@@ -11,6 +11,9 @@ namespace {
 
 enum : int32_t { EFFECT_FRAMES = 5, EFFECT_TICKS = 4, LANDING_FRAMES = 20, JUMP_STEP_X = 4 };
 
+// The joypad bit (value 16, the first button) that hurries an attack along.
+constexpr int32_t kPadConfirmBit = 16;
+
 int frameCount(const int32_t* frames) {
     int n = 0;
     while (n < ANIM_LIST_WORDS - 1 && frames[n] != -1) ++n;
@@ -120,5 +123,5 @@ void showNumber(int slot, int32_t value, int32_t kind) {
 }
 
 bool fastForward() {
-    return (padState & (1 << 16)) != 0 || heldZ != 0 || heldSpace != 0;
+    return (padState & kPadConfirmBit) != 0 || heldZ != 0 || heldSpace != 0;
 }

@@ -1,12 +1,14 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/input.h"
 #include "app/scene.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/damage.h"
 #include "battle/result.h"
 #include "battle/traits.h"
+#include "battle/turn_flow.h"
 #include "data/inventory.h"
 #include "story/field_link.h"
 #include "test_support.h"
@@ -194,6 +196,61 @@ TEST_F(BattleRules, APhaseWithoutAHandlerIsSaidOnceShownAndTheClockGoesOn) {
     }
     for (int i = 0; i < 1000 && battle.battlePhase == PHASE_NOTICE; ++i) battleUpdate();
     EXPECT_EQ(battle.battlePhase, PHASE_CLOCK);
+}
+
+}  // namespace
+
+namespace {
+
+// Timers running out together: the lower slot acts first, the other on the next clock
+// frame; every slot's timer keeps running meanwhile, so a slot after the actor is never
+// held back by it.
+TEST_F(BattleRules, ClockTiesGoToTheLowerSlotAndNoSlotStarves) {
+    for (int s : {1, 6}) {
+        unit(s);
+        battle.slotStates[s].time = 20;
+    }
+    battle.battlePhase = PHASE_CLOCK;
+    battle.actorSlot = 6;  // the last actor: the scan must not start behind it
+    updateClock();
+    EXPECT_EQ(battle.actorSlot, 1);
+    EXPECT_EQ(battle.slotStates[6].time, 0) << "slot 6 ran out too and waits";
+    battle.slotStates[1].time = 5000;  // slot 1's action set its timer back
+    battle.battlePhase = PHASE_CLOCK;
+    updateClock();
+    EXPECT_EQ(battle.actorSlot, 6);
+}
+
+// A trait is learned from the actor's own element only: a 火 member who has the whole
+// 火 tree learns nothing, not a 無 trait.
+TEST_F(BattleRules, LearningInBattleKeepsToTheActorsElement) {
+    UnitRecord& r = unit(0);
+    r.affinity[ELEM_FIRE] = 20000;  // the roll always succeeds
+    battle.slotStates[0].traitsLearnedMax = 5;
+    int firstFire = -1;
+    for (int t = 0; t < 37; ++t)
+        if (trait(t).element == ELEM_FIRE && firstFire < 0) firstFire = t;
+    ASSERT_GE(firstFire, 0);
+    ASSERT_EQ(learnTraitCheck(0), 1);
+    EXPECT_EQ(traitState.learnedTrait, firstFire);
+    for (int t = 0; t < 37; ++t)
+        if (trait(t).element == ELEM_FIRE) learnTrait(r, t);
+    ASSERT_EQ(learnTraitCheck(0), 1);
+    EXPECT_EQ(traitState.learnedTrait, -1) << "no 無 trait stands in for 火";
+}
+
+// The first joypad button (bit value 16) hurries an attack along; bit 1 << 16 is no
+// button at all.
+TEST_F(BattleRules, FastForwardIsTheFirstJoypadButton) {
+    const struct {
+        int32_t pad;
+        bool hurries;
+    } cases[] = {{16, true}, {16 | 1, true}, {1 << 16, false}, {32, false}, {0, false}};
+    for (const auto& c : cases) {
+        input.padState = c.pad;
+        EXPECT_EQ(fastForward(), c.hurries) << c.pad;
+    }
+    input.padState = 0;
 }
 
 }  // namespace
