@@ -68,6 +68,11 @@ void stepJump(int slot) {
 void stepNumber() {
     DamageNumber& n = battle.number;
     if (!n.shown) return;
+    n.age += 1;
+    if (n.age >= DAMAGE_NUMBER_FRAMES) {
+        n.shown = 0;
+        return;
+    }
     n.offset += n.speed;
     n.speed += 0.3;
     if (n.offset >= 0.0) {
@@ -120,6 +125,7 @@ void showNumber(int slot, int32_t value, int32_t kind) {
     n.offset = 0.0;
     n.speed = -6.0;
     n.bounce = 0.0;
+    n.age = 0;
 }
 
 bool fastForward() {

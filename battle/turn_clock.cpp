@@ -61,6 +61,7 @@ void startTurn(int slot) {
     UnitRecord& r = unitAt(slot);
     battle.actorSlot = slot;
     battle.turnSlot = slot;
+    battle.number.shown = 0;  // the last hit's number does not float over the new turn
     setPhase(PHASE_TURN_START);
     battle.damage = 0;
     battle.isSacrifice = 0;

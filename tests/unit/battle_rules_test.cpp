@@ -253,4 +253,24 @@ TEST_F(BattleRules, FastForwardIsTheFirstJoypadButton) {
     input.padState = 0;
 }
 
+// A damage number or "MISS" goes once the hit has been shown, and a new turn never
+// starts under the last one.
+TEST_F(BattleRules, DamageNumbersExpire) {
+    for (int kind : {0, 3}) {
+        unit(4);
+        showNumber(4, 12, kind);
+        for (int f = 1; f < DAMAGE_NUMBER_FRAMES; ++f) stepAnimations();
+        EXPECT_EQ(battle.number.shown, 1) << kind;
+        stepAnimations();
+        EXPECT_EQ(battle.number.shown, 0) << kind;
+    }
+    unit(1);
+    battle.slotStates[1].time = 1;
+    showNumber(4, 7, 0);
+    battle.battlePhase = PHASE_CLOCK;
+    updateClock();
+    ASSERT_EQ(battle.actorSlot, 1);
+    EXPECT_EQ(battle.number.shown, 0);
+}
+
 }  // namespace
