@@ -186,6 +186,9 @@ struct BattleState {
     int32_t encounterTier = 0;
     int32_t darkMatter[ELEMENT_COUNT] = {};
     int32_t menuState = 0, menuTimer = 0;  // MENU_OPENING, MENU_SLIDING, MENU_READY
+    // 1 from the set-up until no direction is held: a walk key still held from the
+    // field does not move the battle's cursors.
+    int32_t heldWalkKey = 0;
     int32_t commandCursorCol = 1, commandCursorRow = 1, command = COMMAND_ATTACK;
     int32_t returnPhase = PHASE_CLOCK;
     CommandRecord commands[COMMAND_ROWS] = {};

@@ -257,8 +257,11 @@ void unknownPhase() {
 void battleUpdate() {
     if (battle.battlePhase == PHASE_SETUP) {
         setupBattle();
+        battle.heldWalkKey = 1;
         return;
     }
+    if (dirHeld == 0) battle.heldWalkKey = 0;
+    if (battle.heldWalkKey) dirRepeat = 0;  // released first, then the cursors move
     if (fade.fadeInActive) return;
     stepAnimations();
     for (const PhaseRow& row : kPhases) {

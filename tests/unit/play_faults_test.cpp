@@ -7,7 +7,9 @@
 #include "app/input.h"
 #include "app/overlays.h"
 #include "app/scene.h"
+#include "battle/battle_state.h"
 #include "data/inventory.h"
+#include "data/roster_ops.h"
 #include "field/field.h"
 #include "field/floors.h"
 #include "field/map_data.h"
@@ -171,6 +173,37 @@ TEST_F(PlayTest, SteppingOntoARandomFloorsGoalClearsTheFloor) {
     for (int i = 0; i < 40 && scenes.nextScene != SCENE_FLOOR_CLEAR; ++i) frame();
     EXPECT_EQ(scenes.nextScene, SCENE_FLOOR_CLEAR);
     EXPECT_EQ(commandsRun(CMD_FLOOR_CLEAR), 1);
+}
+
+// A walk key still held when a random battle starts on the plains does not move the
+// command cursor; once released, the keys move it again.
+TEST_F(PlayTest, AWalkKeyHeldIntoABattleDoesNotMoveTheCommandCursor) {
+    setupStartingRoster();
+    maps.currentMap = 0;  // オルネス平原: random battles
+    holdKeys({kit::KEY_RIGHT});
+    sceneFlag(SLOT_ENCOUNTER_WIPE) = 1;
+    queueSceneAfterWipe(SCENE_BATTLE);
+    auto menuReady = [] {
+        return sceneFlag(SLOT_BATTLE) && battle.battlePhase == PHASE_COMMAND &&
+               battle.menuState == MENU_READY;
+    };
+    for (int i = 0; i < 5000 && !menuReady(); ++i) frame();
+    ASSERT_TRUE(menuReady());
+    for (int i = 0; i < 30; ++i) frame();
+    EXPECT_EQ(battle.command, COMMAND_ATTACK) << "the held key moved the cursor";
+    holdKeys({});
+    frame();
+    // A press toward an enabled command moves the cursor there.
+    const struct {
+        int key, command;
+    } moves[] = {{kit::KEY_RIGHT, 6}, {kit::KEY_LEFT, 4}, {kit::KEY_UP, 8}, {kit::KEY_DOWN, 2}};
+    for (const auto& m : moves) {
+        if (!battle.commands[m.command].enabled) continue;
+        tap(m.key);
+        EXPECT_EQ(battle.command, m.command) << "a fresh press moves the cursor";
+        return;
+    }
+    ADD_FAILURE() << "no command beside 攻撃 is enabled";
 }
 
 }  // namespace
