@@ -273,4 +273,47 @@ TEST_F(BattleRules, DamageNumbersExpire) {
     EXPECT_EQ(battle.number.shown, 0);
 }
 
+// The cast's battle sprites are 32 x 48 cells with frames 0..7 in a row: every frame a
+// member's animations show is on the sheet, the awakened フォア included.
+TEST_F(BattleRules, MembersAnimateWithFramesOnTheirSheet) {
+    for (int id = 1; id < 100; ++id) {
+        const UnitRecord& r = unitTemplates[id];
+        if (r.id != id || r.isMonster || r.cellWidth != 32) continue;
+        EXPECT_EQ(r.cellHeight, 48) << id;
+        for (int kind = 0; kind < 4; ++kind)
+            for (int k = 0; k < ANIM_LIST_WORDS && r.animLists[kind][k] >= 0; ++k)
+                EXPECT_LT(r.sheetColumn + r.animLists[kind][k], 8) << "unit " << id << " kind " << kind;
+    }
+    const UnitRecord& awakened = unitTemplates[12];
+    EXPECT_EQ(awakened.cellWidth, 32);
+    EXPECT_EQ(awakened.sheetRow, 11) << "the awakened row of the cast sheet";
+}
+
+// The awakening: the watched フォア stands up as his awakened form, is drawn from his
+// own frames through the pose, and takes the next turn, not the enemy.
+TEST_F(BattleRules, TheAwakenedHeroActsNext) {
+    battle.battleUnits[0] = unitTemplates[11];
+    battle.battleUnits[0].active = 1;
+    battle.battleUnits[0].ailment[AILMENT_DEATH] = 1;
+    battle.slotStates[0] = slotTemplate(0);
+    battle.slotStates[0].time = 4000;
+    unit(4);
+    battle.slotStates[4].time = 1;  // the enemy is about to act
+    battleRequest.watchedUnitSet = 1;
+    battleRequest.watchedUnit = 11;
+    defeatRule(PHASE_END_ACTION);
+    ASSERT_EQ(battle.battlePhase, PHASE_AWAKENING);
+    int frames = 0;
+    while (battle.battlePhase == PHASE_AWAKENING && frames < 1000) {
+        updateAwakening();
+        stepAnimations();
+        EXPECT_LT(battle.battleUnits[0].battleFrame, 8) << "frame " << frames;
+        ++frames;
+    }
+    EXPECT_EQ(battle.battleUnits[0].id, 12);
+    ASSERT_EQ(battle.battlePhase, PHASE_CLOCK);
+    updateClock();
+    EXPECT_EQ(battle.actorSlot, 0);
+}
+
 }  // namespace
