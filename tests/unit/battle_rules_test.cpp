@@ -282,7 +282,8 @@ TEST_F(BattleRules, MembersAnimateWithFramesOnTheirSheet) {
         EXPECT_EQ(r.cellHeight, 48) << id;
         for (int kind = 0; kind < 4; ++kind)
             for (int k = 0; k < ANIM_LIST_WORDS && r.animLists[kind][k] >= 0; ++k)
-                EXPECT_LT(r.sheetColumn + r.animLists[kind][k], 8) << "unit " << id << " kind " << kind;
+                EXPECT_LT(r.sheetColumn + r.animLists[kind][k], 8)
+                    << "unit " << id << " kind " << kind;
     }
     const UnitRecord& awakened = unitTemplates[12];
     EXPECT_EQ(awakened.cellWidth, 32);

@@ -26,7 +26,7 @@ constexpr int kMine = 14;    // 古い坑道
 constexpr int kForest = 19;  // 迷いの森
 
 class PlayTest : public GameTest {
-protected:
+   protected:
     void SetUp() override {
         GameTest::SetUp();
         copyMapTables();
@@ -56,7 +56,8 @@ protected:
     // The live slot of the on-entry event of the current map.
     int entrySlot() {
         for (int s = 1; s < FIXED_EVENTS; ++s)
-            if (maps.liveEvents[s].active && maps.liveEvents[s].trigger == TRIGGER_ON_ENTRY) return s;
+            if (maps.liveEvents[s].active && maps.liveEvents[s].trigger == TRIGGER_ON_ENTRY)
+                return s;
         return -1;
     }
 };
@@ -64,9 +65,7 @@ protected:
 // The mine's and the forest's entry lines are shown with their text; afterwards the
 // first thing examined runs from its first word.
 TEST_F(PlayTest, EntryMessagesShowTheirTextAndTheNextExamineWorks) {
-    const struct {
-        int map, x, y;
-    } cases[] = {{kMine, 4, 26}, {kForest, 65, 18}};
+    const struct { int map, x, y; } cases[] = {{kMine, 4, 26}, {kForest, 65, 18}};
     for (const auto& c : cases) {
         enter(c.map, c.x, c.y);
         const int slot = entrySlot();
