@@ -9,6 +9,7 @@
 #include "battle/result.h"
 #include "battle/traits.h"
 #include "battle/turn_flow.h"
+#include "data/techniques_traits.h"
 #include "data/inventory.h"
 #include "story/field_link.h"
 #include "test_support.h"
@@ -212,12 +213,12 @@ TEST_F(BattleRules, ClockTiesGoToTheLowerSlotAndNoSlotStarves) {
     }
     battle.battlePhase = PHASE_CLOCK;
     battle.actorSlot = 6;  // the last actor: the scan must not start behind it
-    updateClock();
+    turn::updateClock();
     EXPECT_EQ(battle.actorSlot, 1);
     EXPECT_EQ(battle.slotStates[6].time, 0) << "slot 6 ran out too and waits";
     battle.slotStates[1].time = 5000;  // slot 1's action set its timer back
     battle.battlePhase = PHASE_CLOCK;
-    updateClock();
+    turn::updateClock();
     EXPECT_EQ(battle.actorSlot, 6);
 }
 
@@ -268,7 +269,7 @@ TEST_F(BattleRules, DamageNumbersExpire) {
     battle.slotStates[1].time = 1;
     showNumber(4, 7, 0);
     battle.battlePhase = PHASE_CLOCK;
-    updateClock();
+    turn::updateClock();
     ASSERT_EQ(battle.actorSlot, 1);
     EXPECT_EQ(battle.number.shown, 0);
 }
@@ -313,7 +314,7 @@ TEST_F(BattleRules, TheAwakenedHeroActsNext) {
     }
     EXPECT_EQ(battle.battleUnits[0].id, 12);
     ASSERT_EQ(battle.battlePhase, PHASE_CLOCK);
-    updateClock();
+    turn::updateClock();
     EXPECT_EQ(battle.actorSlot, 0);
 }
 
