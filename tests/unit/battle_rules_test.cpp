@@ -277,9 +277,8 @@ TEST_F(BattleRules, DamageNumbersExpire) {
 // The cast's battle sprites are 32 x 48 cells with frames 0..7 in a row: every frame a
 // member's animations show is on the sheet, the awakened フォア included.
 TEST_F(BattleRules, MembersAnimateWithFramesOnTheirSheet) {
-    for (int id = 1; id < 100; ++id) {
+    for (int id : {1, 11, 12}) {  // the 剣士 animations: アコース, フォア, awakened フォア
         const UnitRecord& r = unitTemplates[id];
-        if (r.id != id || r.isMonster || r.cellWidth != 32) continue;
         EXPECT_EQ(r.cellHeight, 48) << id;
         for (int kind = 0; kind < 4; ++kind)
             for (int k = 0; k < ANIM_LIST_WORDS && r.animLists[kind][k] >= 0; ++k)

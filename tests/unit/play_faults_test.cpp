@@ -87,6 +87,7 @@ TEST_F(PlayTest, EntryMessagesShowTheirTextAndTheNextExamineWorks) {
         sign.y = (c.y + 1) * 16;
         maps.occupancy[c.y + 1][c.x] = FIXED_EVENTS - 1;
         field.facing = FACING_DOWN;
+        for (int i = 0; i < 25; ++i) frame();  // the confirm key's cooldown runs out
         tap(kit::KEY_Z);
         for (int i = 0; i < 5 && !sceneFlag(SLOT_MESSAGE); ++i) frame();
         EXPECT_EQ(sceneFlag(SLOT_MESSAGE), 1) << "the examined event runs from word 0";
@@ -191,7 +192,7 @@ TEST_F(PlayTest, AWalkKeyHeldIntoABattleDoesNotMoveTheCommandCursor) {
     for (int i = 0; i < 30; ++i) frame();
     EXPECT_EQ(battle.command, COMMAND_ATTACK) << "the held key moved the cursor";
     holdKeys({});
-    frame();
+    for (int i = 0; i < 12; ++i) frame();  // the direction key's repeat timer runs out
     // A press toward an enabled command moves the cursor there.
     const struct {
         int key, command;
