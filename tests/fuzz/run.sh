@@ -56,10 +56,12 @@ if [ "$target" = slot ]; then  # the whole game: its texts re-encoded to cp932 f
     export VESK_FUZZ_DATA="$work/data-slot" VESK_FUZZ_SEEDS="$work/seeds-slot"
 fi
 if [ "$target" = contentc ]; then  # toml++ is header-only here; slow to build, so only on demand
-    $cxx $flags -DVESK_LAYOUT_HEADER="\"$root/tools/assetgen/art_layout.h\"" -o "$work/fuzz_contentc" \
-        "$root/tests/fuzz/fuzz_contentc.cpp" "$root/tools/contentc/contentc_world.cpp" \
-        "$root/tools/contentc/contentc_fields.cpp" "$root/tools/contentc/contentc_compile.cpp" \
-        "$root/tools/contentc/contentc_world_emit.cpp"
+    # The layout names and the default tips come from a normal build (BUILD_DIR).
+    build=${BUILD_DIR:-$root/build}
+    "$build/tools/assetgen/vesk-assetgen" --layout-names "$work/layout_names.txt"
+    $cxx $flags -DVESK_LAYOUT_HEADER="\"$work/layout_names.txt\"" -o "$work/fuzz_contentc" \
+        "$root/tests/fuzz/fuzz_contentc.cpp" $(ls "$root"/tools/contentc/*.cpp | grep -v contentc_main.cpp) \
+        "$build/tools/contentc/contentc_default_tips.cpp"
 fi
 $cxx -std=c++20 -O1 -I"$root" -o "$work/make_enc_seeds" "$root/tests/fuzz/make_enc_seeds.cpp" \
     "$root/tools/enc_encode.cpp" "$root/tools/picture_sample.cpp"
