@@ -6,10 +6,11 @@
 #include "assets/sound.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
+#include "battle/effect_table.h"
 
 namespace {
 
-enum : int32_t { EFFECT_FRAMES = 5, EFFECT_TICKS = 4, LANDING_FRAMES = 20, JUMP_STEP_X = 4 };
+enum : int32_t { LANDING_FRAMES = 20, JUMP_STEP_X = 4 };
 
 // The joypad bit (value 16, the first button) that hurries an attack along.
 constexpr int32_t kPadConfirmBit = 16;
@@ -101,7 +102,8 @@ void stepAnimations() {
     }
     if (battle.effectPlaying) {
         battle.effectTimer += 1;
-        if (battle.effectTimer >= EFFECT_FRAMES * EFFECT_TICKS) {
+        const BattleEffect* e = playingEffect();
+        if (battle.effectTimer >= effectTicks(*e)) {
             battle.effectPlaying = 0;
             battle.effectTimer = 0;
         }
@@ -114,6 +116,14 @@ void startEffect(int32_t number, int slot) {
     battle.effectSlot = slot;
     battle.effectPlaying = 1;
     battle.effectTimer = 0;
+    const BattleEffect* e = playingEffect();
+    if (e->se >= 0) playSe(e->se);
+}
+
+const BattleEffect* playingEffect() {
+    // A number without a row of its own plays the plain hit.
+    const BattleEffect* e = battleEffect(battle.effectNumber);
+    return e != nullptr ? e : battleEffect(FX_PLAIN_HIT);
 }
 
 void showNumber(int slot, int32_t value, int32_t kind) {

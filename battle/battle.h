@@ -4,6 +4,8 @@
 
 #include <cstdint>
 
+struct BattleEffect;
+
 void battleUpdate();
 void battleDraw();
 void setupBattle();
@@ -24,6 +26,8 @@ void addSpoils(int killer, int enemySlot);
 void startAttackStep(int slot, int step);
 void stepAnimations();
 void startEffect(int32_t number, int slot);
+// The table row of the effect that plays (the plain hit for numbers without a row).
+const BattleEffect* playingEffect();
 void showNumber(int slot, int32_t value, int32_t kind);
 // The fast-forward input: pad bit 16, Z or Space held.
 bool fastForward();

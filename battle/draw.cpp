@@ -10,6 +10,7 @@
 #include "assets/sheets.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
+#include "battle/effect_table.h"
 #include "battle/traits.h"
 #include "data/techniques_traits.h"
 #include "field/map_data.h"
@@ -107,14 +108,15 @@ void drawTargetHint() {
 void drawEffect() {
     int s = battle.effectSlot;
     if (!battle.effectPlaying || s < 0 || s >= BATTLE_SLOTS) return;
-    int n = battle.effectNumber;
-    int row =
-        n == 15 ? 7
-                : (n == 16 ? 4 : (n == 17 || n == 18 ? 6 : (n == 10 ? 10 : (n < 0 ? 0 : n % 10))));
-    int frame = battle.effectTimer / 4;
+    const BattleEffect* e = playingEffect();
+    int32_t r[4];
+    effectFrameRect(*e, battle.effectTimer / e->delay, r);
     const SlotState& st = battle.slotStates[s];
-    drawSheetRect(st.x - 32 + 16, st.y - 40, sheets.at,
-                  SheetRect{64 * frame, 64 * row, 64 * frame + 64, 64 * row + 64});
+    const UnitRecord& u = battle.battleUnits[s];
+    // Centred on the sprite (cells are drawn from x - drawOffsetX, y - drawOffsetY).
+    int cx = st.x - u.drawOffsetX + u.cellWidth / 2, cy = st.y - u.drawOffsetY + u.cellHeight / 2;
+    if (e->anchor == EffectAnchor::Screen) cx = 160, cy = 120;
+    drawSheetRect(cx - e->w / 2, cy - e->h / 2, sheets.at, SheetRect{r[0], r[1], r[2], r[3]});
 }
 
 void drawCommandMenu() {

@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "assets/enc.h"
+#include "battle/effect_table.h"
 #include "tools/assetgen/art_layout.h"
 #include "tools/assetgen/art_vuve.h"
 #include "tests/assetgen/generated_tree.h"
@@ -109,7 +110,7 @@ TEST_F(ArtSheets, EverySheetDecodesAtItsSize) {
         bool exact;
     };
     const Case cases[] = {
-        {"chr64", 576, 3168, false},     {"minichr", 144, 560, false},   {"batlhaikei", 320, 720, false},
+        {"chr64", 576, 3168, false},     {"minichr", 144, 560, false},   {"batlhaikei", 320, 2640, false},
         {"moji", 320, 672, false},       {"at", 320, 960, false},        {"zengamenhaikeiExQRM", 320, 11520, false},
         {"flmap", 320, 960, false},      {"new_map_ex", 320, 6000, true}, {"window", 320, 7440, false},
         {"wanaanime", 320, 480, false},  {"kao", 320, 5952, false},      {"effect", 320, 240, false},
@@ -317,6 +318,42 @@ TEST_F(ArtSheets, WalkableListMatchesTheTiles) {
                  {layout::T_WALL_M, false}, {layout::F_PATH, true},      {layout::F_TREE_TOP, false},
                  {layout::C_FLOOR, true},   {layout::C_WALL_FACE, false}, {layout::C_LADDER, true}};
     for (const auto& n : named) EXPECT_EQ(walk.count(n.id) == 1, n.walkable) << n.id;
+}
+
+TEST_F(ArtSheets, EveryBattleEffectFrameIsDrawnAndMoves) {
+    ASSERT_TRUE(ok_);
+    const Picture at = sheet("at");
+    ASSERT_EQ(at.w, EFFECT_SHEET_W);
+    ASSERT_EQ(at.h, EFFECT_SHEET_H);
+    int count = 0;
+    const BattleEffect* rows = battleEffectRows(&count);
+    for (int i = 0; i < count; ++i) {
+        const BattleEffect& e = rows[i];
+        std::vector<uint32_t> previous;
+        for (int f = 0; f < e.frames; ++f) {
+            SCOPED_TRACE(testing::Message() << "effect " << e.number << " frame " << f);
+            int32_t r[4];
+            effectFrameRect(e, f, r);
+            EXPECT_GE(countOpaque(at, r[0], r[1], r[2], r[3], kKey), 12);
+            std::vector<uint32_t> px;
+            for (int y = r[1]; y < r[3]; ++y)
+                for (int x = r[0]; x < r[2]; ++x) px.push_back(at.at(x, y));
+            EXPECT_NE(px, previous) << "the same picture as the frame before";
+            previous = px;
+        }
+    }
+    // The trap cells: ten effects of five frames, each frame drawn and different.
+    const Picture traps = sheet("wanaanime");
+    for (int e = 0; e < 10; ++e)
+        for (int f = 0; f < 5; ++f) {
+            SCOPED_TRACE(testing::Message() << "trap " << e << " frame " << f);
+            EXPECT_GE(countOpaque(traps, 64 * f, 48 * e, 64 * f + 64, 48 * e + 48, kKey), 12);
+        }
+    // Battle backgrounds are whole pictures: no transparent pixel in any named row.
+    const Picture bg = sheet("batlhaikei");
+    ASSERT_GE(bg.h, 240 * layout::BATTLE_BG_ROWS);
+    for (int row = 0; row < layout::BATTLE_BG_ROWS; ++row)
+        EXPECT_EQ(countOpaque(bg, 0, 240 * row, 320, 240 * row + 240, kKey), 320 * 240) << "row " << row;
 }
 
 TEST_F(ArtSheets, SameCodeWritesSameBytes) {

@@ -300,8 +300,14 @@ constexpr int MON_ROW96_DEMON = 30, MON_ROW96_EMPEROR = 31, MON_ROW96_GENOCIDER 
 constexpr int CHR_SHEET_H = 96 * 33;  // 3168
 
 // ---- batlhaikei.enc: 320 x 240 battle backgrounds at y = 240 n -------------------
+// One per region: plains, the old mine, the forest of mist, the snowfield, the ruins,
+// the heart of the mist, the town outskirts, the capital roads, the hamlets, the ice
+// castle and the great pit.
 constexpr int BATTLE_BG_PLAINS = 0, BATTLE_BG_CAVE = 1, BATTLE_BG_FOREST = 2, BATTLE_BG_SNOW = 3,
-              BATTLE_BG_RUINS = 4, BATTLE_BG_MIST_HEART = 5;
+              BATTLE_BG_RUINS = 4, BATTLE_BG_MIST_HEART = 5, BATTLE_BG_TOWN_OUTSKIRTS = 6,
+              BATTLE_BG_CAPITAL_ROAD = 7, BATTLE_BG_HAMLET = 8, BATTLE_BG_ICE_CASTLE = 9,
+              BATTLE_BG_GREAT_PIT = 10;
+constexpr int BATTLE_BG_ROWS = 11;
 
 // ---- wanaanime.enc: 64 x 48 cells, x = 64 frame, y = 48 effect ---------------------
 // Effects: 0 arrow, 1 spikes, 2 poison gas, 3 fire, 4 ice, 5 sparks, 6 rocks, 7 pit,
@@ -312,10 +318,9 @@ constexpr int BATTLE_BG_PLAINS = 0, BATTLE_BG_CAVE = 1, BATTLE_BG_FOREST = 2, BA
 // 5 snow. Small field effect icons 16 x 16 at y 1440 (x = 16 k).
 constexpr int EFFECT_ICONS_Y = 1440;
 
-// ---- at.enc: 64 x 64 effect frames, y = 64 effect, x = 64 frame (5 frames) -------------
-// 0 slash, 1 blunt hit, 2 shot, 3 fire, 4 ice, 5 thunder, 6 heal, 7 poison, 8 dark, 9 light,
-// 10 awakening. Banners (320 x 32) from y 768: escape success (2 pieces), escape failure
-// (2 pieces), weapon growth.
+// ---- at.enc: battle effect frames where battle/effect_table.cpp puts them (640 wide).
+// Banners (320 x 32) from y 768: escape success (2 pieces), escape failure (2 pieces),
+// weapon growth.
 constexpr int AT_BANNERS_Y = 768;
 
 }  // namespace layout
