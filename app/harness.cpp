@@ -240,6 +240,9 @@ int runMain(int argc, char** argv) {
 
     gRun.options = options;
     gRun.holds = std::move(holds);
+    // A script that holds pad bits plays with a joypad connected.
+    for (const ScriptHold& h : gRun.holds)
+        if (h.padBits != 0) kit::attachScriptedPad(true);
 
     const std::string shots = screenshotDir();
     kit::Options kitOptions;

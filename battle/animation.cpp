@@ -12,6 +12,9 @@ namespace {
 
 enum : int32_t { LANDING_FRAMES = 20, JUMP_STEP_X = 4 };
 
+// The joypad bit (value 16, the first button) that hurries an attack along.
+constexpr int32_t kPadConfirmBit = 16;
+
 int frameCount(const int32_t* frames) {
     int n = 0;
     while (n < ANIM_LIST_WORDS - 1 && frames[n] != -1) ++n;
@@ -66,6 +69,11 @@ void stepJump(int slot) {
 void stepNumber() {
     DamageNumber& n = battle.number;
     if (!n.shown) return;
+    n.age += 1;
+    if (n.age >= DAMAGE_NUMBER_FRAMES) {
+        n.shown = 0;
+        return;
+    }
     n.offset += n.speed;
     n.speed += 0.3;
     if (n.offset >= 0.0) {
@@ -127,8 +135,9 @@ void showNumber(int slot, int32_t value, int32_t kind) {
     n.offset = 0.0;
     n.speed = -6.0;
     n.bounce = 0.0;
+    n.age = 0;
 }
 
 bool fastForward() {
-    return (padState & (1 << 16)) != 0 || heldZ != 0 || heldSpace != 0;
+    return (padState & kPadConfirmBit) != 0 || heldZ != 0 || heldSpace != 0;
 }

@@ -137,7 +137,9 @@ struct CommandRecord {
 };
 static_assert(sizeof(CommandRecord) == 92);
 
-// The bouncing number over a unit that was hit or healed.
+// The bouncing number over a unit that was hit or healed (or "MISS"): shown for as
+// long as the hit's gauge phase lasts, and gone when a turn starts.
+enum : int32_t { DAMAGE_NUMBER_FRAMES = 60 };
 struct DamageNumber {
     int32_t shown = 0;
     int32_t value = 0;
@@ -146,6 +148,7 @@ struct DamageNumber {
     double offset = 0.0;
     double speed = 0.0;
     double bounce = 0.0;
+    int32_t age = 0;  // frames since it was shown; it goes after DAMAGE_NUMBER_FRAMES
 };
 
 // The command menu's sub-states: the icons slide in, then the cursor moves.
@@ -183,6 +186,9 @@ struct BattleState {
     int32_t encounterTier = 0;
     int32_t darkMatter[ELEMENT_COUNT] = {};
     int32_t menuState = 0, menuTimer = 0;  // MENU_OPENING, MENU_SLIDING, MENU_READY
+    // 1 from the set-up until no direction is held: a walk key still held from the
+    // field does not move the battle's cursors.
+    int32_t heldWalkKey = 0;
     int32_t commandCursorCol = 1, commandCursorRow = 1, command = COMMAND_ATTACK;
     int32_t returnPhase = PHASE_CLOCK;
     CommandRecord commands[COMMAND_ROWS] = {};

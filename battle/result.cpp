@@ -209,6 +209,9 @@ void updateAwakening() {
         battle.battleUnits[p] = unitTemplates[AWAKENED_TEMPLATE];
         battle.battleUnits[p].active = 1;
         battle.slotStates[p].sink = 0;
+        // The awakened hero acts first when the fight goes on: his timer has run out, and
+        // a party slot wins the tie against an enemy whose timer ran out too.
+        battle.slotStates[p].time = 0;
         refreshGauges(p);
         startAttackStep(p, 3);
         playSe(SE_AWAKENING);

@@ -109,9 +109,10 @@ int learnTraitCheck(int actorSlot) {
     if (std::rand() % 100 >= chance) return 0;
     traitState.learnedTrait = -1;
     const UnitRecord& r = battle.battleUnits[actorSlot];
+    // A trait is learned by its own element only: 無 traits (element 7) never match, as
+    // the actor's element is never 無.
     for (int t = 0; t < LEARNABLE_TRAITS; ++t) {
-        int te = trait(t).element == ELEM_NONE ? ELEM_FIRE : trait(t).element;
-        if (te == e && !hasTrait(r, t)) {
+        if (trait(t).element == e && !hasTrait(r, t)) {
             traitState.learnedTrait = t;
             break;
         }

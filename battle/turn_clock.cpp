@@ -61,6 +61,7 @@ void startTurn(int slot) {
     UnitRecord& r = unitAt(slot);
     battle.actorSlot = slot;
     battle.turnSlot = slot;
+    battle.number.shown = 0;  // the last hit's number does not float over the new turn
     setPhase(PHASE_TURN_START);
     battle.damage = 0;
     battle.isSacrifice = 0;
@@ -136,18 +137,15 @@ bool tickSlot(int slot) {
 void updateClock() {
     tickTraits();
     int onlySlot = traitRunning(TRAIT_TIME_STOP) ? traitState.timeStopUser : -1;
-    // Round the table from the last actor, so that every slot's timer runs each frame
-    // until a turn comes, and the slots after the last actor come first on ties.
-    int start = battle.actorSlot >= 0 ? battle.actorSlot : 0;
-    for (int i = 0; i < BATTLE_SLOTS; ++i) {
-        int slot = (start + i) % BATTLE_SLOTS;
+    // Every slot's timer runs each frame until a turn comes, so no slot waits behind
+    // another; of the slots that run out, the lowest slot number acts first.
+    int ready = -1;
+    for (int slot = 0; slot < BATTLE_SLOTS; ++slot) {
         if (!slotAlive(slot)) continue;
         if (onlySlot >= 0 && slot != onlySlot) continue;
-        if (tickSlot(slot)) {
-            startTurn(slot);
-            return;
-        }
+        if (tickSlot(slot) && ready < 0) ready = slot;
     }
+    if (ready >= 0) startTurn(ready);
 }
 
 void updateTurnStart() {
@@ -259,8 +257,11 @@ void unknownPhase() {
 void battleUpdate() {
     if (battle.battlePhase == PHASE_SETUP) {
         setupBattle();
+        battle.heldWalkKey = 1;
         return;
     }
+    if (dirHeld == 0) battle.heldWalkKey = 0;
+    if (battle.heldWalkKey) dirRepeat = 0;  // released first, then the cursors move
     if (fade.fadeInActive) return;
     stepAnimations();
     for (const PhaseRow& row : kPhases) {

@@ -183,12 +183,25 @@ bool rejoinMember(int templateRow) {
     return false;
 }
 
+// A member who starts above level 1 starts with that level's EXP and the next level's
+// threshold ahead (the template holds level 1's words).
+static void startExpAtLevel(UnitRecord& r) {
+    if (r.level <= 1) return;
+    const int32_t base = expThreshold(r.id, r.level);
+    const int32_t next = expThreshold(r.id, r.level + 1);
+    if (base <= 0 || next <= base) return;
+    if (r.exp < base) r.exp = base;
+    r.expLevelBase = base;
+    r.expNext = next;
+}
+
 bool recruitMember(int templateRow) {
     if (!recruitableTemplate(templateRow)) return false;
     for (UnitRecord& r : party.roster) {
         if (r.active != 0 || r.id != 0) continue;
         r = unitTemplates[templateRow];
         r.active = 1;
+        startExpAtLevel(r);
         applyWeaponBonus(r);
         compactRoster();
         return true;
@@ -248,5 +261,6 @@ void setupStartingRoster() {
     for (UnitRecord& r : party.roster) r.active = 0;
     party.roster[0] = unitTemplates[FIRST_MEMBER_TEMPLATE];
     party.roster[0].active = 1;
+    startExpAtLevel(party.roster[0]);
     applyWeaponBonus(party.roster[0]);
 }

@@ -157,6 +157,7 @@ void confirmInFront() {
         return;
     if (e.firstCommand() == CMD_MESSAGE) playSe(SE_TALK);
     events.touchedEvent = s;
+    events.scriptPc = 0;  // an examined event runs from its first word
     events.touchPending = 1;
 }
 
@@ -333,8 +334,12 @@ void enterMap() {
     }
     const MapHeader& h = currentHeader();
     if (!randomFloor) placeMapEvents(h);
-    events.scriptPc = 0;
-    events.touchedEvent = 0;
+    // An entry message keeps its event and counter: the window reads its text from them
+    // and moves the counter when it closes (the next event starts from word 0).
+    if (!messageOpen()) {
+        events.scriptPc = 0;
+        events.touchedEvent = 0;
+    }
 
     if (h.f[HDR_FIELD_MUSIC_1] != -1) {
         startFieldMusic(h.f[HDR_FIELD_MUSIC_1], true, randomFloor);
@@ -387,7 +392,7 @@ void tryStep() {
     int32_t first = e.firstCommand();
     if (s != 0 && e.active &&
         (first == CMD_WARP || first == CMD_TRAP_STEP || first == CMD_SOUND ||
-         first == CMD_MESSAGE)) {
+         first == CMD_MESSAGE || first == CMD_FLOOR_CLEAR)) {
         events.steppedEvent = s;
         // The stepped event runs from its first word, whatever an earlier event (a map
         // entry message, say) left in the shared program counter.
@@ -530,6 +535,7 @@ void drawField() {
     drawBackground();
     drawTiles();
     drawEvents();
+    if (pitFalling()) return;  // the party drops out of sight
     int column = field.walkFrame + field.facing;
     drawSheetRect(160, 110, sheets.minichr,
                   SheetRect{column * 16, LEADER_SPRITE_Y, column * 16 + 16, LEADER_SPRITE_Y + 16});

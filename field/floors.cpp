@@ -170,7 +170,10 @@ EventRecord floorEvent(int templateRow, int x, int y) {
             e.spriteColumn = GOAL_SPRITE_COLUMN;
         } else {
             e.passable = 0;
-            const int32_t chest[] = {CMD_CHEST, -1, 0, 0, 0, 0, CMD_FLOOR_CHEST_TAKEN, CMD_END, 0};
+            // The chest tells what it held (the item notice), as every chest does.
+            const int32_t chest[] = {
+                CMD_CHEST,   -1,          0,       0, 0, 0, CMD_FLOOR_CHEST_TAKEN,  // item, fallback
+                CMD_MESSAGE, TEXT_FLOOR_PRIZE, MARK_END_LIST, CMD_END, 0};
             std::memcpy(e.script, chest, sizeof(chest));
             e.spriteRow = CHEST_SPRITE_ROW;
         }

@@ -115,6 +115,11 @@ void endFloorEffect() {
     events.touchedEvent = 0;
 }
 
+bool pitFalling() {
+    return sceneFlag(SLOT_FLOOR_EFFECT) && s.effectPhase == EFFECT_ANIMATING &&
+           trapWord(1) == TRAP_PIT;
+}
+
 void updateFloorEffect() {
     if (s.effectPhase == EFFECT_LINE) {
         s.effectTimer += 1;

@@ -49,6 +49,8 @@ void startFloorEffect(int32_t trapNumber);
 void startTrap(int32_t slot, int32_t pc);
 void showDamageLine(int32_t type, int32_t amount);
 void endFloorEffect();
+// True while the party falls through a pit (the leader is not drawn).
+bool pitFalling();
 
 void updateFloorEffect();
 void drawFloorEffect();

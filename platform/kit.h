@@ -130,6 +130,8 @@ int keyStates(uint8_t out[256]);
 // Scripted input (harness and tests): keys and pad bits held on top of the real ones.
 void setScriptedKeys(const uint8_t keys[256]);
 void setScriptedPad(int bits);
+// A scripted joypad counts as a connected one (an input script that holds pad bits).
+void attachScriptedPad(bool attached);
 
 // Key codes (scan-code numbering).
 enum Key : int {

@@ -13,6 +13,7 @@ Log gLog;
 Setup gSetup;
 uint8_t gScriptedKeys[256] = {};
 int gScriptedPad = 0;
+bool gScriptedPadAttached = false;
 std::string gTitleUtf8;
 std::vector<std::string> gKeyInputs;  // text of each key input, index = handle
 std::vector<int> gKeyInputState;
@@ -75,6 +76,7 @@ void reset() {
     gSetup = Setup{};
     std::memset(gScriptedKeys, 0, sizeof(gScriptedKeys));
     gScriptedPad = 0;
+    gScriptedPadAttached = false;
     gTitleUtf8.clear();
     gKeyInputs.clear();
     gKeyInputState.clear();
@@ -424,7 +426,7 @@ int setMidiVolume(int volume) {
 }
 
 int joypadCount() {
-    return gSetup.joypads;
+    return gSetup.joypads + (kitrec::gScriptedPadAttached ? 1 : 0);
 }
 int padInputState(int) {
     return gSetup.padBits | kitrec::gScriptedPad;
@@ -438,6 +440,9 @@ void setScriptedKeys(const uint8_t keys[256]) {
 }
 void setScriptedPad(int bits) {
     kitrec::gScriptedPad = bits;
+}
+void attachScriptedPad(bool attached) {
+    kitrec::gScriptedPadAttached = attached;
 }
 
 void messageBox(const char* title, const char* text) {

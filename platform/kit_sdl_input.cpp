@@ -82,6 +82,7 @@ const std::array<int16_t, SDL_NUM_SCANCODES> kScanTable = buildScanTable();
 std::array<uint8_t, 256> g_held{};      // keys down on the real keyboard
 std::array<uint8_t, 256> g_scripted{};  // keys the harness holds
 int g_scriptedPad = 0;
+bool g_scriptedPadAttached = false;
 std::vector<SDL_GameController*> g_controllers;
 
 // Keyboard keys standing in for the joypad.
@@ -200,7 +201,12 @@ namespace kit {
 
 using namespace kit::sdl;
 
-int joypadCount() { return static_cast<int>(g_controllers.size()); }
+int joypadCount() {
+    // Controllers plugged in before start-up are counted before their added events are
+    // handled: open every one present (hot-plugged ones come through the events too).
+    for (int i = 0, n = SDL_NumJoysticks(); i < n; ++i) openController(i);
+    return static_cast<int>(g_controllers.size()) + (g_scriptedPadAttached ? 1 : 0);
+}
 
 int padInputState(int selector) {
     if (selector != INPUT_KEY_PAD1) return 0;
@@ -228,5 +234,7 @@ void setScriptedKeys(const uint8_t keys[256]) {
 }
 
 void setScriptedPad(int bits) { g_scriptedPad = bits; }
+
+void attachScriptedPad(bool attached) { g_scriptedPadAttached = attached; }
 
 }  // namespace kit

@@ -155,11 +155,13 @@ bool steppedCommand(int32_t code, int32_t savedTouched) {
             events.touchedEvent = savedTouched;
             return true;
         }
-        case CMD_TRAP_STEP:
+        case CMD_TRAP_STEP: {
             if (w(1) == TRAP_KIND_DAMAGE) trapDamage(w(3), w(4));
+            const int32_t effect = w(2);  // read from the trap before the slot is put back
             events.touchedEvent = savedTouched;
-            startFloorEffect(w(2));
+            startFloorEffect(effect);
             return true;
+        }
         case CMD_MESSAGE:
             // touchedEvent stays on the stepped slot: the window reads its list.
             if (!sceneFlag(SLOT_MESSAGE)) openMessage();

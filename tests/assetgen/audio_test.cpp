@@ -254,13 +254,17 @@ TEST_F(GeneratedAudio, EveryFilledSlotHasItsFile) {
         size_t filled;
     };
     const Table tables[] = {
-        {"effects", seFile, 200, 136}, {"mp3 table", mp3File, 90, 19}, {"midi", midiFile, 90, 84}};
+        {"effects", seFile, 200, 136}, {"mp3 table", mp3File, 90, 19}, {"midi", midiFile, 90, 85}};
     for (const Table& t : tables) {
         std::vector<int> slots = filledSlots(t.lookup, t.count);
         EXPECT_EQ(slots.size(), t.filled) << t.name;
         for (int n : slots)
             EXPECT_TRUE(fs::is_regular_file(file(t.lookup(n)))) << t.name << " slot " << n;
     }
+    // The volume screen plays MIDI 48 as its sample: a short piece, not an empty slot.
+    ASSERT_NE(midiFile(48), nullptr);
+    EXPECT_TRUE(fs::is_regular_file(file(midiFile(48))));
+    EXPECT_STREQ(audio::midiTrackName(48), "A calm afternoon (volume sample)");
 }
 
 TEST_F(GeneratedAudio, EffectsAreWellFormedAudibleAndUnclipped) {

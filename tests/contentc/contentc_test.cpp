@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <memory>
 #include <string>
 #include <vector>
@@ -58,6 +59,30 @@ TEST_F(ContentcTest, TheGamesContentCompilesCleanly) {
     const std::vector<contentc::GeneratedFile> files = contentc::emitTables(*tables);
     ASSERT_EQ(files.size(), 6u);  // the record tables; the world has its own test
     for (const auto& f : files) EXPECT_NE(f.text.find("= {"), std::string::npos) << f.name;
+}
+
+// A member's portrait (status screen, credits) is the face the same person speaks with:
+// the unit's portrait row is the speaker's face row (the awakened フォア speaks as
+// 黒の継承者).
+TEST_F(ContentcTest, UnitPortraitsAreTheirSpeakersFaces) {
+    ASSERT_TRUE(compile().empty());
+    std::map<std::string, int> faceRow;
+    std::ifstream in(dir / "speakers.toml");
+    std::string line, name;
+    while (std::getline(in, line)) {
+        if (line.rfind("name = \"", 0) == 0) name = line.substr(8, line.find('"', 8) - 8);
+        if (line.rfind("face_row = ", 0) == 0) faceRow.emplace(name, std::stoi(line.substr(11)));
+    }
+    const struct {
+        int unit;
+        const char* speaker;
+    } cases[] = {{11, "フォア"}, {12, "黒の継承者"}, {1, "アコース"}, {2, "ミルフィ"}, {50, "フィン"}};
+    for (const auto& c : cases) {
+        ASSERT_EQ(faceRow.count(c.speaker), 1u) << c.speaker;
+        const UnitRecord& u = tables->units[c.unit];
+        EXPECT_EQ(u.portraitX, 0) << c.speaker;
+        EXPECT_EQ(u.portraitY, 64 * faceRow[c.speaker]) << c.speaker;
+    }
 }
 
 // A file added beside the real content, the line it names and the reason expected.

@@ -131,7 +131,9 @@ TEST_F(WorldTest, TheSmallWorldCompilesToTheseWords) {
     EXPECT_EQ(script(world->story[1][0], 15),
               (std::vector<int32_t>{CMD_BACKGROUND, 480, 2, CMD_ASK2, 300, MARK_END_LIST, MARK_ANSWER_0, CMD_END, 1,
                                     MARK_ANSWER_1, CMD_JUMP, JUMP_STORY, 1, 5, 0}));
-    EXPECT_EQ(script(world->story[1][5], 4), (std::vector<int32_t>{CMD_WAIT, 10, CMD_END, 3}));
+    // A flash names its picture by row as background does: a y in the sheet.
+    EXPECT_EQ(script(world->story[1][5], 13), (std::vector<int32_t>{CMD_FLASH, 1, 10, 1, 480, 480, 30, 0, 0,
+                                                                     CMD_WAIT, 10, CMD_END, 3}));
 
     const DestinationRecord& garden = world->destinations[20];
     EXPECT_EQ(std::vector<int32_t>({garden.group, garden.scene, garden.map, garden.camTileX, garden.camTileY,

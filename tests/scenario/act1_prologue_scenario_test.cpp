@@ -131,6 +131,7 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
     EXPECT_TRUE(hasActiveUnit(boss, 11));
     EXPECT_TRUE(hasActiveUnit(boss, 1));
     EXPECT_TRUE(hasActiveUnit(boss, 152));
+    EXPECT_EQ(boss["battle"]["battleMusic"], 40) << "the Balrog's own track";
 
     // Won: the ending scene gave the horn and opened the mine and chapter one; the main
     // list is shown again with both rows.
@@ -150,7 +151,8 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
     EXPECT_TRUE(horn) << "バルログの角";
     for (const auto& r : done["roster"]) {
         if (r["id"] == 1) {
-            EXPECT_GT(r["level"].get<int>(), 5) << "アコース gained a level";
+            // He joined at level 5 with level 6's threshold ahead: the mine is not enough.
+            EXPECT_EQ(r["level"].get<int>(), 5) << "アコース";
         }
     }
 

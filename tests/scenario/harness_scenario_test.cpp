@@ -97,6 +97,20 @@ TEST_F(ScenarioTest, HeadlessRunWithAScriptDumpsTheState) {
     EXPECT_EQ((head[20] << 24 | head[21] << 16 | head[22] << 8 | head[23]), 240);
 }
 
+// A script that holds pad bits plays with a joypad: the game starts in joypad mode and
+// the pad's first button starts a new game as Z does.
+TEST_F(ScenarioTest, PadBitsInAScriptPlayWithAJoypad) {
+    write("script.txt", "5 Pad:16\n40 Pad:16\n");
+    Result r = runVesk("--headless --fast --seed 1 --frames 1501 --input " + path("script.txt") +
+                       " --dump-state 1500:" + path("pad.json"));
+    ASSERT_EQ(r.status, 0) << r.err;
+    nlohmann::json pad = readJson("pad.json");
+    EXPECT_EQ(pad["input"]["padMode"], 1);
+    EXPECT_EQ(pad["input"]["keyboardMode"], 0);
+    EXPECT_EQ(pad["scenes"]["SCENE_TITLE"], 0);
+    EXPECT_EQ(pad["scenes"]["SCENE_EVENT"], 1) << "the opening plays";
+}
+
 TEST_F(ScenarioTest, TitleToVolumeScreenAndBackSavesTheSettings) {
     write("script.txt",
           "5 Z            # the prompt opens the menu\n"

@@ -1,12 +1,15 @@
 #include <cstdlib>
 #include <string>
 
+#include "app/input.h"
 #include "app/scene.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/damage.h"
 #include "battle/result.h"
 #include "battle/traits.h"
+#include "battle/turn_flow.h"
+#include "data/techniques_traits.h"
 #include "data/inventory.h"
 #include "story/field_link.h"
 #include "test_support.h"
@@ -194,6 +197,124 @@ TEST_F(BattleRules, APhaseWithoutAHandlerIsSaidOnceShownAndTheClockGoesOn) {
     }
     for (int i = 0; i < 1000 && battle.battlePhase == PHASE_NOTICE; ++i) battleUpdate();
     EXPECT_EQ(battle.battlePhase, PHASE_CLOCK);
+}
+
+}  // namespace
+
+namespace {
+
+// Timers running out together: the lower slot acts first, the other on the next clock
+// frame; every slot's timer keeps running meanwhile, so a slot after the actor is never
+// held back by it.
+TEST_F(BattleRules, ClockTiesGoToTheLowerSlotAndNoSlotStarves) {
+    for (int s : {1, 6}) {
+        unit(s);
+        battle.slotStates[s].time = 20;
+    }
+    battle.battlePhase = PHASE_CLOCK;
+    battle.actorSlot = 6;  // the last actor: the scan must not start behind it
+    turn::updateClock();
+    EXPECT_EQ(battle.actorSlot, 1);
+    EXPECT_EQ(battle.slotStates[6].time, 0) << "slot 6 ran out too and waits";
+    battle.slotStates[1].time = 5000;  // slot 1's action set its timer back
+    battle.battlePhase = PHASE_CLOCK;
+    turn::updateClock();
+    EXPECT_EQ(battle.actorSlot, 6);
+}
+
+// A trait is learned from the actor's own element only: a 火 member who has the whole
+// 火 tree learns nothing, not a 無 trait.
+TEST_F(BattleRules, LearningInBattleKeepsToTheActorsElement) {
+    UnitRecord& r = unit(0);
+    r.affinity[ELEM_FIRE] = 20000;  // the roll always succeeds
+    battle.slotStates[0].traitsLearnedMax = 5;
+    int firstFire = -1;
+    for (int t = 0; t < 37; ++t)
+        if (trait(t).element == ELEM_FIRE && firstFire < 0) firstFire = t;
+    ASSERT_GE(firstFire, 0);
+    ASSERT_EQ(learnTraitCheck(0), 1);
+    EXPECT_EQ(traitState.learnedTrait, firstFire);
+    for (int t = 0; t < 37; ++t)
+        if (trait(t).element == ELEM_FIRE) learnTrait(r, t);
+    ASSERT_EQ(learnTraitCheck(0), 1);
+    EXPECT_EQ(traitState.learnedTrait, -1) << "no 無 trait stands in for 火";
+}
+
+// The first joypad button (bit value 16) hurries an attack along; bit 1 << 16 is no
+// button at all.
+TEST_F(BattleRules, FastForwardIsTheFirstJoypadButton) {
+    const struct {
+        int32_t pad;
+        bool hurries;
+    } cases[] = {{16, true}, {16 | 1, true}, {1 << 16, false}, {32, false}, {0, false}};
+    for (const auto& c : cases) {
+        input.padState = c.pad;
+        EXPECT_EQ(fastForward(), c.hurries) << c.pad;
+    }
+    input.padState = 0;
+}
+
+// A damage number or "MISS" goes once the hit has been shown, and a new turn never
+// starts under the last one.
+TEST_F(BattleRules, DamageNumbersExpire) {
+    for (int kind : {0, 3}) {
+        unit(4);
+        showNumber(4, 12, kind);
+        for (int f = 1; f < DAMAGE_NUMBER_FRAMES; ++f) stepAnimations();
+        EXPECT_EQ(battle.number.shown, 1) << kind;
+        stepAnimations();
+        EXPECT_EQ(battle.number.shown, 0) << kind;
+    }
+    unit(1);
+    battle.slotStates[1].time = 1;
+    showNumber(4, 7, 0);
+    battle.battlePhase = PHASE_CLOCK;
+    turn::updateClock();
+    ASSERT_EQ(battle.actorSlot, 1);
+    EXPECT_EQ(battle.number.shown, 0);
+}
+
+// The cast's battle sprites are 32 x 48 cells with frames 0..7 in a row: every frame a
+// member's animations show is on the sheet, the awakened フォア included.
+TEST_F(BattleRules, MembersAnimateWithFramesOnTheirSheet) {
+    for (int id : {1, 11, 12}) {  // the 剣士 animations: アコース, フォア, awakened フォア
+        const UnitRecord& r = unitTemplates[id];
+        EXPECT_EQ(r.cellHeight, 48) << id;
+        for (int kind = 0; kind < 4; ++kind)
+            for (int k = 0; k < ANIM_LIST_WORDS && r.animLists[kind][k] >= 0; ++k)
+                EXPECT_LT(r.sheetColumn + r.animLists[kind][k], 8)
+                    << "unit " << id << " kind " << kind;
+    }
+    const UnitRecord& awakened = unitTemplates[12];
+    EXPECT_EQ(awakened.cellWidth, 32);
+    EXPECT_EQ(awakened.sheetRow, 11) << "the awakened row of the cast sheet";
+}
+
+// The awakening: the watched フォア stands up as his awakened form, is drawn from his
+// own frames through the pose, and takes the next turn, not the enemy.
+TEST_F(BattleRules, TheAwakenedHeroActsNext) {
+    battle.battleUnits[0] = unitTemplates[11];
+    battle.battleUnits[0].active = 1;
+    battle.battleUnits[0].ailment[AILMENT_DEATH] = 1;
+    battle.slotStates[0] = slotTemplate(0);
+    battle.slotStates[0].time = 4000;
+    unit(4);
+    battle.slotStates[4].time = 1;  // the enemy is about to act
+    battleRequest.watchedUnitSet = 1;
+    battleRequest.watchedUnit = 11;
+    defeatRule(PHASE_END_ACTION);
+    ASSERT_EQ(battle.battlePhase, PHASE_AWAKENING);
+    int frames = 0;
+    while (battle.battlePhase == PHASE_AWAKENING && frames < 1000) {
+        updateAwakening();
+        stepAnimations();
+        EXPECT_LT(battle.battleUnits[0].battleFrame, 8) << "frame " << frames;
+        ++frames;
+    }
+    EXPECT_EQ(battle.battleUnits[0].id, 12);
+    ASSERT_EQ(battle.battlePhase, PHASE_CLOCK);
+    turn::updateClock();
+    EXPECT_EQ(battle.actorSlot, 0);
 }
 
 }  // namespace

@@ -111,6 +111,28 @@ TEST_F(RosterTest, JoiningRejoiningRecruiting) {
     for (int i = 2; i < ROSTER_SIZE; ++i) EXPECT_EQ(party.roster[i].active, 0) << i;
 }
 
+// A member who joins above level 1 (アコース at 5, ミルフィ at 3) starts with that
+// level's EXP and aims at the next level, not at level 2.
+TEST_F(RosterTest, AMemberJoiningAboveLevelOneAimsAtTheNextLevel) {
+    setupStartingRoster();
+    const UnitRecord& leader = party.roster[0];
+    ASSERT_EQ(leader.level, 1);
+    EXPECT_EQ(leader.exp, 0);
+    EXPECT_EQ(leader.expNext, expThreshold(leader.id, 2));
+    for (int id : {1, 2}) {
+        ASSERT_TRUE(joinMember(id));
+        const UnitRecord* r = nullptr;
+        for (const UnitRecord& row : party.roster)
+            if (row.id == id) r = &row;
+        ASSERT_NE(r, nullptr);
+        ASSERT_GT(r->level, 1) << id;
+        EXPECT_EQ(r->exp, expThreshold(id, r->level)) << id;
+        EXPECT_EQ(r->expLevelBase, expThreshold(id, r->level)) << id;
+        EXPECT_EQ(r->expNext, expThreshold(id, r->level + 1)) << id;
+        EXPECT_GT(r->expNext, r->exp) << id;
+    }
+}
+
 TEST_F(RosterTest, RecruitingIntoAFullRosterChangesNothing) {
     for (int i = 0; i < ROSTER_SIZE; ++i) member(i, 100 + i, i % 2);
     UnitRecord before[ROSTER_SIZE];

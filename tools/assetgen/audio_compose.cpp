@@ -811,6 +811,7 @@ const TrackDef kMidiTracks[] = {
     {44, "Beast of the mist", &kBoss, nullptr, 5, "AB", 144, 150},
     {45, "Seres ablaze", &kBoss, nullptr, 9, "AB", 145, 152},
     {46, "Black blood", &kBoss, nullptr, 0, "AB", 146, 136},
+    {48, "A calm afternoon (volume sample)", &kCalm, nullptr, 7, "A", 148, 80},
     {49, "Trial of the sages", &kBoss, nullptr, 7, "AB", 149, 144},
     {50, "Queen of the ice wraiths", &kBoss, nullptr, 6, "AB", 150, 154},
     {51, "The machine core", &kBoss, nullptr, 2, "AB", 151, 180},

@@ -138,13 +138,18 @@ void join(Op& o) {
     o.add({0, 0, 0, 0});
 }
 
+// A full-screen picture's y: a number as it stands, a BG_ROW_* name times the row height.
+std::optional<int> pictureY(Op& o, const std::string& t) {
+    auto v = parseInt(t);
+    std::optional<int> y = v ? std::optional<int>(static_cast<int>(*v)) : o.number(t);
+    if (y && !v) *y *= PICTURE_ROW_PIXELS;
+    return y;
+}
+
 // background BG_ROW_* (or a picture y) and the mode.
 void background(Op& o) {
     if (!o.need(2, "a picture (BG_ROW_*) and the mode 1 or 2")) return;
-    auto v = parseInt(o.ops[0]);
-    std::optional<int> y = v ? std::optional<int>(static_cast<int>(*v)) : o.number(o.ops[0]);
-    if (y && !v) *y *= PICTURE_ROW_PIXELS;
-    o.push(y);
+    o.push(pictureY(o, o.ops[0]));
     auto mode = parseInt(o.ops[1]);
     if (!mode || (*mode != 1 && *mode != 2))
         o.fail("the background mode is 1 (always fade) or 2 (fade only if it changes)");
@@ -347,6 +352,17 @@ void plainNumbers(Op& o) {
     while (o.words().size() < o.start + most + 1) o.words().push_back(0);
 }
 
+// flash 1 10 blend picture effect-y frames: the picture (operand 4) is a y in the
+// full-screen sheet, named by its row as for background.
+void flash(Op& o) {
+    plainNumbers(o);
+    constexpr size_t kPicture = 3;
+    if (o.ok && o.ops.size() > kPicture) {
+        std::optional<int> y = pictureY(o, o.ops[kPicture]);
+        if (y) o.words()[o.start + 1 + kPicture] = static_cast<int32_t>(*y);
+    }
+}
+
 struct OpRow {
     int32_t code;
     OpHandler handler;
@@ -365,6 +381,7 @@ constexpr OpRow kOps[] = {
     {CMD_OPEN_DESTINATION, openDestination},
     {CMD_JOIN, join},
     {CMD_BACKGROUND, background},
+    {CMD_FLASH, flash},
     {CMD_JUMP, jump},
     {CMD_SET, set},
     {CMD_UNLESS_STATE, unlessBlock},

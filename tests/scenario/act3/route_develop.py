@@ -1,0 +1,55 @@
+# Dorgan's lesson put to use: from the main list the camp, 装備, フォア's weapon row, the
+# development screen; the secret book raises the practice sword to its full
+# proficiency, then it is developed into ヴァトラス剣(物) with the iron ore.
+
+def press_then(key, pred, what, limit=900):
+    global frame
+    presses.append((frame + 1, key))
+    frame += 2
+    return confirm_to(pred, what, key="Q", gap=10, limit=limit)
+
+
+def idle(d):
+    return d["fade"]["fadeInActive"] == 0 and d["fade"]["fadeOutActive"] == 0
+
+
+def char(d):
+    return d["character"]
+
+
+def camp_ready(d):
+    return "SCENE_CAMP" in scenes(d) and idle(d) and d["camp"]["campState"] == 1
+
+
+def dev(sub, on_prof=None):
+    def pred(d):
+        c = char(d)
+        return ("SCENE_CHARACTER" in scenes(d) and idle(d) and c["charState"] == 30 and c["devSubstate"] == sub
+                and "SCENE_MESSAGE" not in scenes(d) and (on_prof is None or c["devOnProficiency"] == on_prof))
+    return pred
+
+
+def asking(d):
+    return "SCENE_MESSAGE" in scenes(d) and d["message"]["messageState"] >= 2
+
+
+press_then("X", camp_ready, "the camp from the main list")
+press_then("Down", lambda d: d["camp"]["campCursor"] == 1, "the cursor on 装備", limit=100)
+press_then("Z", lambda d: "SCENE_CHARACTER" in scenes(d) and idle(d) and char(d)["charState"] == 2, "the equipment tab")
+press_then("Z", lambda d: char(d)["charState"] == 10, "the equipment rows", limit=100)
+d = press_then("Z", dev(1, 1), "the development screen")
+mark("development screen")
+# The secret book: yes, and the proficiency rises to its maximum.
+press_then("Z", asking, "the secret book's question")
+press_then("Z", dev(2), "the proficiency raised", limit=900)
+press_then("Z", dev(1), "back to the rows", limit=100)
+# The first development target: yes, and the forge works for three seconds.
+press_then("Down", dev(1, 0), "the first target", limit=100)
+mark("development target")
+press_then("Z", asking, "the development question")
+d = press_then("Z", dev(2), "developed", limit=900)
+mark("developed")
+press_then("Z", dev(1), "back to the rows", limit=100)
+press_then("X", lambda d: "SCENE_CHARACTER" in scenes(d) and idle(d) and char(d)["charState"] == 2, "left the development screen")
+press_then("X", camp_ready, "back in the camp")
+press_then("X", story_state(1), "back in the main list")
