@@ -182,7 +182,7 @@ TEST_F(BattleRules, APhaseWithoutAHandlerIsSaidOnceShownAndTheClockGoesOn) {
     unit(0);
     unit(4);
     for (int round = 0; round < 2; ++round) {
-        battle.battlePhase = PHASE_TRAIT;  // the trait command's phase has no handler
+        battle.battlePhase = 30999;  // no handler knows this phase
         testing::internal::CaptureStderr();
         battleUpdate();
         std::string err = testing::internal::GetCapturedStderr();
