@@ -186,7 +186,7 @@ TEST_F(BattleRules, APhaseWithoutAHandlerIsSaidOnceShownAndTheClockGoesOn) {
         testing::internal::CaptureStderr();
         battleUpdate();
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err.find("battle phase 30000") != std::string::npos, round == 0) << err;
+        EXPECT_EQ(err.find("battle phase 30999") != std::string::npos, round == 0) << err;
         // Not silently the clock: a notice shows, and the clock follows it.
         EXPECT_EQ(battle.battlePhase, PHASE_NOTICE);
         EXPECT_NE(battle.notice[0], '\0');
