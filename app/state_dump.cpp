@@ -349,7 +349,7 @@ Json dumpBattle() {
     }
     Json commands = Json::object();
     for (int c = COMMAND_ACCUMULATE; c < COMMAND_ROWS; ++c)
-        commands[commandName(c)] = battleTally.commandsUsed[c];
+        commands[textenc::cp932ToUtf8(commandName(c))] = battleTally.commandsUsed[c];
     Json effects = Json::object();
     for (int k = 0; k < TRAIT_KIND_COUNT; ++k)
         effects[std::to_string(TRAIT_KIND_FIRST + k)] = battleTally.traitEffects[k];
