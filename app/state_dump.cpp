@@ -1,8 +1,7 @@
 #include "app/state_dump.h"
 
-#include <nlohmann/json.hpp>
-
 #include <cstring>
+#include <nlohmann/json.hpp>
 #include <vector>
 
 #include "app/input.h"
@@ -11,6 +10,9 @@
 #include "app/title.h"
 #include "app/volume.h"
 #include "assets/sound.h"
+#include "battle/battle_state.h"
+#include "battle/result.h"
+#include "battle/traits_battle.h"
 #include "data/inventory.h"
 #include "field/field.h"
 #include "field/floors.h"
@@ -19,18 +21,16 @@
 #include "menus/camp.h"
 #include "menus/character.h"
 #include "menus/creation.h"
-#include "save/records.h"
-#include "save/save_file.h"
-#include "save/save_screens.h"
-#include "story/ending.h"
-#include "battle/battle_state.h"
-#include "battle/result.h"
 #include "menus/items.h"
 #include "menus/shop.h"
 #include "platform/common_text.h"
 #include "platform/kit.h"
+#include "save/records.h"
+#include "save/save_file.h"
+#include "save/save_screens.h"
 #include "story/commands.h"
 #include "story/destinations.h"
+#include "story/ending.h"
 #include "story/interpreter.h"
 #include "story/message_window.h"
 #include "story/story_link.h"
@@ -239,10 +239,10 @@ Json dumpItems() {
 }
 
 Json dumpFloors() {
-    return Json{{"currentFloor", floors.currentFloor},   {"deepestFloor0", floors.deepestFloor[0]},
-                {"bannerStep", floors.bannerStep},       {"bannerTimer", floors.bannerTimer},
-                {"clearStep", floors.clearStep},         {"clearCounter", floors.clearCounter},
-                {"bannerX", floors.bannerX},             {"keptGridMap", floors.keptGridMap}};
+    return Json{{"currentFloor", floors.currentFloor}, {"deepestFloor0", floors.deepestFloor[0]},
+                {"bannerStep", floors.bannerStep},     {"bannerTimer", floors.bannerTimer},
+                {"clearStep", floors.clearStep},       {"clearCounter", floors.clearCounter},
+                {"bannerX", floors.bannerX},           {"keptGridMap", floors.keptGridMap}};
 }
 
 Json dumpFloorEffect() {
@@ -311,10 +311,14 @@ Json dumpCharacter() {
 }
 
 Json dumpEnding() {
-    return Json{{"endingState", ending.endingState},     {"endingCounter", ending.endingCounter},
-                {"pictureIndex", ending.pictureIndex},   {"walkMember", ending.walkMember},
-                {"walkX", ending.walkX},                 {"scrollY", ending.scrollYInt},
-                {"logoY", ending.logoYInt},              {"creditsHeight", ending.creditsHeight}};
+    return Json{{"endingState", ending.endingState},
+                {"endingCounter", ending.endingCounter},
+                {"pictureIndex", ending.pictureIndex},
+                {"walkMember", ending.walkMember},
+                {"walkX", ending.walkX},
+                {"scrollY", ending.scrollYInt},
+                {"logoY", ending.logoYInt},
+                {"creditsHeight", ending.creditsHeight}};
 }
 
 Json dumpCreation() {
@@ -343,16 +347,19 @@ Json dumpBattle() {
                              {"ko", u.ailment[6]},
                              {"time", battle.slotStates[s].time}});
     }
-    return Json{{"battlePhase", battle.battlePhase},
-                {"phaseTimer", battle.phaseTimer},
-                {"actorSlot", battle.actorSlot},
-                {"targetSlot", battle.targetSlot},
-                {"turnSlot", battle.turnSlot},
-                {"spoilsExp", battle.spoilsExp},
-                {"spoilsGold", battle.spoilsGold},
-                {"spoilsSkillPoints", battle.spoilsSkillPoints},
-                {"battleMusic", battle.battleMusic},
-                {"slots", slots}};
+    Json commands = Json::object();
+    for (int c = COMMAND_ACCUMULATE; c < COMMAND_ROWS; ++c)
+        commands[textenc::cp932ToUtf8(commandName(c))] = battleTally.commandsUsed[c];
+    Json effects = Json::object();
+    for (int k = 0; k < TRAIT_KIND_COUNT; ++k)
+        effects[std::to_string(TRAIT_KIND_FIRST + k)] = battleTally.traitEffects[k];
+    return Json{
+        {"battlePhase", battle.battlePhase}, {"commandsUsed", commands},
+        {"traitEffects", effects},           {"phaseTimer", battle.phaseTimer},
+        {"actorSlot", battle.actorSlot},     {"targetSlot", battle.targetSlot},
+        {"turnSlot", battle.turnSlot},       {"spoilsExp", battle.spoilsExp},
+        {"spoilsGold", battle.spoilsGold},   {"spoilsSkillPoints", battle.spoilsSkillPoints},
+        {"battleMusic", battle.battleMusic}, {"slots", slots}};
 }
 
 }  // namespace

@@ -7,6 +7,7 @@
 #include "app/input.h"
 #include "assets/sound.h"
 #include "battle/battle_state.h"
+#include "battle/traits_battle.h"
 #include "data/inventory.h"
 #include "data/techniques_traits.h"
 
@@ -81,6 +82,7 @@ void expireTraits(int slot, bool force) {
         if (traitState.traitActive[t] && (force || traitState.traitTime[t] == 0)) {
             traitState.traitActive[t] = 0;
             traitState.traitTime[t] = 0;
+            if (t == TRAIT_TIME_STOP) resumeTimeStopMusic();
         }
         for (int s = 0; s < BATTLE_SLOTS; ++s) {
             if (slot >= 0 && s != slot) continue;
@@ -88,8 +90,7 @@ void expireTraits(int slot, bool force) {
             if (force || traitState.traitUnitTime[t][s] == 0 || !slotAlive(s)) {
                 traitState.traitOnUnit[t][s] = 0;
                 traitState.traitUnitTime[t][s] = 0;
-                if (t == TRAIT_BOUND_PRAYER)
-                    battle.slotStates[s].regenInterval += trait(t).effectParams[1];
+                undoUnitEffect(t, s);
             }
         }
     }

@@ -34,6 +34,8 @@ struct TraitBattleState {
     int32_t traitOnUnit[BATTLE_TRAIT_ROWS][BATTLE_SLOTS] = {};
     int32_t timeStopUser = -1;  // the only slot whose timer runs during time stop
     int32_t learnedTrait = -1;  // the trait PHASE_TRAIT_LEARNED announces
+    int32_t useStep = 0;        // PHASE_TRAIT: open the trait page, wait, choose a target
+    int32_t usedTrait = -1;
 };
 extern TraitBattleState traitState;
 

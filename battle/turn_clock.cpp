@@ -12,6 +12,7 @@
 #include "battle/battle_state.h"
 #include "battle/damage.h"
 #include "battle/traits.h"
+#include "battle/traits_battle.h"
 #include "battle/turn_flow.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
@@ -47,9 +48,7 @@ void setupCommands(int slot) {
     battle.commands[COMMAND_ESCAPE].enabled = fixedBattle() ? 0 : 1;
     battle.commands[COMMAND_RECOVER].enabled =
         techLevel(r, TECH_RECOVERY) >= 1 && !hasAilment(r, AILMENT_SEAL) ? 1 : 0;
-    // The trait page of the character screens is what the 特異 command opens; a
-    // fixed party is not the roster, so the item menu cannot work on it.
-    battle.commands[COMMAND_TRAIT].enabled = 0;
+    // A fixed party is not the roster, so the item menu cannot work on it.
     battle.commands[COMMAND_ITEM].enabled = battleRequest.fixedPartySet ? 0 : 1;
     battle.commandCursorCol = 1;
     battle.commandCursorRow = 1;
@@ -236,6 +235,7 @@ constexpr PhaseRow kPhases[] = {
     {PHASE_NOTICE, turn::updateNotice},
     {PHASE_EFFECT, turn::updateEffect},
     {PHASE_AWAKENING, updateAwakening},
+    {PHASE_TRAIT, updateTraitPhase},
     {PHASE_TRAIT_LEARNED, updateTraitLearned},
 };
 

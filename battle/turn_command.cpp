@@ -11,6 +11,7 @@
 #include "battle/battle_state.h"
 #include "battle/damage.h"
 #include "battle/traits.h"
+#include "battle/traits_battle.h"
 #include "battle/turn_flow.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
@@ -104,6 +105,11 @@ void runCommand() {
         case COMMAND_ITEM:
             playSe(SE_MENU_CHOICE);
             openItemMenu();
+            break;
+        case COMMAND_TRAIT:
+            playSe(SE_MENU_CHOICE);
+            traitState.useStep = 0;
+            setPhase(PHASE_TRAIT);
             break;
         case COMMAND_RECOVER:
             if (r.sp < techLevel(r, TECH_RECOVERY)) {
@@ -246,7 +252,10 @@ void updateCommand() {
         return;
     }
     moveCommandCursor(dirRepeat);
-    if (pressConfirm && battle.commands[battle.command].enabled) runCommand();
+    if (pressConfirm && battle.commands[battle.command].enabled) {
+        countCommand(battle.command);
+        runCommand();
+    }
 }
 
 void updateTarget() {

@@ -202,6 +202,8 @@ bool tabCursorShown() {
 }  // namespace
 
 UnitRecord& shownMember() {
+    if (character.charState == CHAR_TRAIT_USE && character.battleMember != nullptr)
+        return *character.battleMember;
     int row = character.selectedMember;
     if (row < 0 || row >= ROSTER_SIZE) row = 0;
     return party.roster[row];
@@ -349,6 +351,9 @@ void updateCharacter() {
             break;
         case CHAR_TRAIT_BROWSE:
             updateTraitBrowse();
+            break;
+        case CHAR_TRAIT_USE:
+            updateTraitUse();
             break;
         default:
             break;

@@ -46,7 +46,7 @@ enum : int32_t {
 
 enum : int32_t { TECH_ENTER = 0, TECH_CHOOSING = 1, TECH_MESSAGE = 2, TECH_CONFIRMING = 3 };
 enum : int32_t { DEV_ENTER = 0, DEV_CHOOSING = 1, DEV_MESSAGE = 2, DEV_RAISE = 3, DEV_BUILD = 4 };
-enum : int32_t { TRAIT_ENTER = 0, TRAIT_CHOOSING = 1, TRAIT_MESSAGE = 100 };
+enum : int32_t { TRAIT_ENTER = 0, TRAIT_CHOOSING = 1, TRAIT_CONFIRM = 2, TRAIT_MESSAGE = 100 };
 
 struct CharacterState {
     int32_t charState = CHAR_ENTER;
@@ -80,6 +80,13 @@ struct CharacterState {
     int32_t traitPage = 0;
     int32_t traitRow = 0;
     char traitMessage[TRAIT_MESSAGE_BYTES] = {};
+
+    // Trait use from the battle: the acting member's battle record, the battle's dark
+    // matter, whether it is a fixed battle, and how many party members stand.
+    UnitRecord* battleMember = nullptr;
+    const int32_t* battleDarkMatter = nullptr;
+    int32_t battleFixed = 0;
+    int32_t battleStanding = 0;
 
     int32_t cycleColor = 0;  // the level-up texts' colour step, 0..2
 };

@@ -8,6 +8,7 @@
 #include "app/scene.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "battle/traits_battle.h"
 #include "data/inventory.h"
 #include "data/techniques_traits.h"
 #include "menus/character.h"
@@ -264,12 +265,56 @@ void updateTraitBrowse() {
     }
 }
 
+void updateTraitUse() {
+    CharacterState& c = character;
+    switch (c.traitSubstate) {
+        case TRAIT_ENTER:
+            placeTraitCursor(shownMember());
+            c.traitSubstate = TRAIT_CHOOSING;
+            return;
+        case TRAIT_CHOOSING:
+            moveTraitCursor();
+            if (pressConfirm) {
+                c.traitSubstate = TRAIT_CONFIRM;
+            } else if (pressCancel) {
+                playSe(SE_CANCEL);
+                c.charState = CHAR_ENTER;
+                c.traitSubstate = TRAIT_ENTER;
+                battleTraitChosen(-1);
+            }
+            return;
+        case TRAIT_CONFIRM: {
+            const int t = c.traitPage * TRAIT_PAGE_ROWS + c.traitRow;
+            const int reason = traitUseRefusal(shownMember(), t, c.battleDarkMatter,
+                                               c.battleFixed != 0, c.battleStanding);
+            if (reason != 0) {
+                setLine(c.traitMessage, TRAIT_MESSAGE_BYTES, traitRefusalText(reason));
+                playSe(SE_REFUSE);
+                c.traitSubstate = TRAIT_MESSAGE;
+                return;
+            }
+            playSe(SE_CONFIRM);
+            c.charState = CHAR_ENTER;
+            c.traitSubstate = TRAIT_ENTER;
+            battleTraitChosen(t);
+            return;
+        }
+        default:
+            if (pressConfirm || pressCancel) {
+                playSe(SE_CANCEL);
+                c.traitSubstate = TRAIT_CHOOSING;
+            }
+            return;
+    }
+}
+
 void drawTraitTab() {
     const CharacterState& c = character;
     const UnitRecord& r = shownMember();
     drawMemberName(4, 2, r);
     drawTreeMarks(r);
-    if (c.charState != CHAR_TRAIT_BROWSE) return;
+    const bool use = c.charState == CHAR_TRAIT_USE;
+    if (c.charState != CHAR_TRAIT_BROWSE && !use) return;
     const int32_t shown = c.traitPage * TRAIT_PAGE_ROWS + c.traitRow;
     const TraitRecord& under = trait(shown);
     const bool known = hasTrait(r, shown);
@@ -278,9 +323,11 @@ void drawTraitTab() {
     for (int i = 0; i < TRAIT_PAGE_ROWS; ++i) {
         const int32_t t = c.traitPage * TRAIT_PAGE_ROWS + i;
         if (t >= TRAIT_BROWSE_COUNT) break;
-        if (hasTrait(r, t))
-            drawShadowText(fonts.fontSmall, 230, 26 + 16 * i, trait(t).name, 255, 255, 255);
-        else
+        if (hasTrait(r, t)) {
+            const bool grey = use && traitAvailability(r, t, c.battleDarkMatter) != 0;
+            const int shade = grey ? 155 : 255;
+            drawShadowText(fonts.fontSmall, 230, 26 + 16 * i, trait(t).name, shade, shade, shade);
+        } else
             drawShadowText(fonts.fontSmall, 230, 26 + 16 * i, "？？？", 155, 155, 155);
     }
     const int f = pulseAnim.frame;

@@ -43,4 +43,6 @@ void drawDevelopment();
 void updateTechniques();
 void drawTechniqueTab();
 void updateTraitBrowse();
+// The trait page opened by the battle's 特異 command (charState 2000).
+void updateTraitUse();
 void drawTraitTab();

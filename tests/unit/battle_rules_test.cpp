@@ -185,11 +185,11 @@ TEST_F(BattleRules, APhaseWithoutAHandlerIsSaidOnceShownAndTheClockGoesOn) {
     unit(0);
     unit(4);
     for (int round = 0; round < 2; ++round) {
-        battle.battlePhase = PHASE_TRAIT;  // the trait command's phase has no handler
+        battle.battlePhase = 30999;  // no handler knows this phase
         testing::internal::CaptureStderr();
         battleUpdate();
         std::string err = testing::internal::GetCapturedStderr();
-        EXPECT_EQ(err.find("battle phase 30000") != std::string::npos, round == 0) << err;
+        EXPECT_EQ(err.find("battle phase 30999") != std::string::npos, round == 0) << err;
         // Not silently the clock: a notice shows, and the clock follows it.
         EXPECT_EQ(battle.battlePhase, PHASE_NOTICE);
         EXPECT_NE(battle.notice[0], '\0');

@@ -1,0 +1,143 @@
+#include "battle/traits_battle.h"
+
+#include <gtest/gtest.h>
+
+#include "app/scene.h"
+#include "battle/battle_state.h"
+#include "battle/traits.h"
+#include "data/techniques_traits.h"
+#include "test_support.h"
+
+namespace {
+
+TEST(TraitFormulas, ChanceIsBaseLessEvasionWithinZeroTo99OrTheFixedRate) {
+    struct Case {
+        int base, rate, evasion, chance;
+    } cases[] = {{80, 100, 30, 50},
+                 {20, 100, 50, 0},
+                 {150, 100, 0, 99},
+                 {-1, 50, 90, 50},
+                 {-1, 100, 0, 100}};
+    for (const Case& c : cases)
+        EXPECT_EQ(traitChance(c.base, c.rate, c.evasion), c.chance) << c.base << " " << c.evasion;
+}
+
+TEST(TraitFormulas, HealIsKnowledgeTimesLevelTimesWholeLightFactor) {
+    struct Case {
+        int know, level, light, heal;
+    } cases[] = {{10, 5, 0, 50}, {10, 5, 99, 50}, {10, 5, 100, 100}, {10, 5, -100, 0}};
+    for (const Case& c : cases) EXPECT_EQ(traitHeal(c.know, c.level, c.light), c.heal);
+}
+
+TEST(TraitFormulas, StatChangeIsTakenBackExactlyButHalvedHpStays) {
+    UnitRecord r{};
+    for (int k = 0; k < STAT_COUNT; ++k) {
+        r.baseStats[k] = 40;
+        r.bonus[k] = 3;
+    }
+    struct Case {
+        int subKind, v, stat, gain;
+    } cases[] = {{1, 50, STAT_VIT, (40 + 3) * 50 / 100},
+                 {103, -100, STAT_MRES, -(40 + 3)},
+                 {1300, 100, STAT_STR, 40 + 3},
+                 {5, 150, STAT_AGI, (40 + 3) * 3 / 2},
+                 {7, -100, STAT_FLEE, -100},
+                 {200, 50, STAT_MAG, (40 + 3) / 2},
+                 {607, 20, STAT_HIT, 20},
+                 {13, 18, STAT_STR, 0}};
+    for (const Case& c : cases) {
+        int32_t buff[STAT_COUNT] = {};
+        int32_t hp = 101;
+        traitStatChange(c.subKind, c.v, r, buff, hp, 1);
+        EXPECT_EQ(buff[c.stat], c.gain) << c.subKind;
+        EXPECT_EQ(hp, c.subKind == 1300 ? 50 : 101) << c.subKind;
+        traitStatChange(c.subKind, c.v, r, buff, hp, -1);
+        for (int k = 0; k < STAT_COUNT; ++k) EXPECT_EQ(buff[k], 0) << c.subKind << " stat " << k;
+        EXPECT_EQ(hp, c.subKind == 1300 ? 50 : 101);
+    }
+}
+
+class TraitUse : public GameTest {
+   protected:
+    void SetUp() override {
+        GameTest::SetUp();
+        resetBattle();
+        resetTraitBattle();
+        for (int s = 0; s < 5; ++s) {
+            UnitRecord& r = battle.battleUnits[s];
+            r = UnitRecord{};
+            r.active = 1;
+            r.hp = 100;
+            r.hpMaxBase = 100;
+            r.weaponId = -1;
+            r.condition = 100;
+            r.level = 3;
+            battle.slotStates[s] = slotTemplate(s);
+        }
+        battle.actorSlot = 0;
+        battle.turnSlot = 0;
+    }
+};
+
+TEST_F(TraitUse, RefusalsComeInTheTraitPagesOrder) {
+    UnitRecord& r = battle.battleUnits[0];
+    int32_t dm[ELEMENT_COUNT] = {};
+    EXPECT_EQ(traitUseRefusal(r, 2, dm, false, 4), 1);  // not learned
+    for (int t : {2, 28, 30, 35, 42}) learnTrait(r, t);
+    EXPECT_EQ(traitUseRefusal(r, 2, dm, false, 4), 2);  // no dark matter
+    for (int32_t& d : dm) d = 9;
+    EXPECT_EQ(traitUseRefusal(r, 2, dm, false, 4), 0);
+    EXPECT_EQ(traitUseRefusal(r, 42, dm, false, 4), 7);
+    EXPECT_EQ(traitUseRefusal(r, 28, dm, false, 1), 8);
+    EXPECT_EQ(traitUseRefusal(r, 28, dm, false, 2), 0);
+    EXPECT_EQ(traitUseRefusal(r, 35, dm, false, 4), 3);
+    EXPECT_EQ(traitUseRefusal(r, 30, dm, true, 4), 4);
+    EXPECT_EQ(traitUseRefusal(r, 30, dm, false, 4), 0);
+    if (trait(2).minCondition != -1) {
+        r.condition = trait(2).minCondition - 1;
+        EXPECT_EQ(traitUseRefusal(r, 2, dm, false, 4), 6);
+    }
+    for (int reason = 1; reason <= 8; ++reason) EXPECT_STRNE(traitRefusalText(reason), "");
+}
+
+TEST_F(TraitUse, DarkMatterTraitPaysItsCostAndAddsItsAmount) {
+    const TraitRecord& tr = trait(2);
+    ASSERT_EQ(tr.effectCode, TRAIT_KIND_DARK_MATTER);
+    battle.darkMatter[tr.element] = tr.cost;
+    int64_t before = battleTally.traitEffects[0];
+    battleTraitChosen(2);
+    EXPECT_EQ(battle.darkMatter[tr.effectParams2[0]], tr.effectParams2[3]);
+    EXPECT_EQ(battleTally.traitEffects[0], before + 1);
+    EXPECT_EQ(battle.slotStates[0].time, tr.effectParams3[0]);
+}
+
+TEST_F(TraitUse, PartyWideUnitEffectIsUndoneWhenItExpires) {
+    const TraitRecord& tr = trait(14);  // 土 affinity for every party member
+    ASSERT_EQ(tr.effectParams[0], 1);
+    battle.darkMatter[tr.element] = tr.cost;
+    battleTraitChosen(14);
+    for (int p = 0; p < PARTY_SLOTS; ++p) {
+        EXPECT_TRUE(traitOn(14, p));
+        EXPECT_EQ(battle.slotStates[p].elementBuff[tr.effectParams2[0]], tr.effectParams2[1]);
+    }
+    battleTraitChosen(14);  // a second use restarts the time, adds nothing
+    EXPECT_EQ(battle.slotStates[0].elementBuff[tr.effectParams2[0]], tr.effectParams2[1]);
+    for (int i = 0; i * 30 < tr.effectParams3[1]; ++i) tickTraits();
+    expireTraits(0, false);
+    EXPECT_FALSE(traitOn(14, 0));
+    EXPECT_EQ(battle.slotStates[0].elementBuff[tr.effectParams2[0]], 0);
+    EXPECT_TRUE(traitOn(14, 1));  // other slots end at their own turn
+    expireTraits(-1, true);
+    EXPECT_EQ(battle.slotStates[1].elementBuff[tr.effectParams2[0]], 0);
+}
+
+TEST_F(TraitUse, TimeStopRecordsItsUserAndEndsWhenForced) {
+    battle.darkMatter[trait(9).element] = trait(9).cost;
+    battleTraitChosen(9);
+    EXPECT_TRUE(traitRunning(9));
+    EXPECT_EQ(traitState.timeStopUser, 0);
+    expireTraits(-1, true);
+    EXPECT_FALSE(traitRunning(9));
+}
+
+}  // namespace
