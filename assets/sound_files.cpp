@@ -13,7 +13,7 @@ struct Range {
 constexpr Range kSeSlots[] = {{0, 48},  {71, 83},   {85, 85},  {91, 91},
                               {93, 93}, {97, 132}, {165, 199}};
 constexpr Range kMp3Slots[] = {{0, 3}, {11, 11}, {22, 27}, {82, 89}};
-constexpr Range kMidiSlots[] = {{0, 30}, {32, 46}, {49, 84}, {87, 88}};
+constexpr Range kMidiSlots[] = {{0, 30}, {32, 46}, {48, 84}, {87, 88}};
 
 template <size_t N>
 bool filled(const Range (&ranges)[N], int n) {

@@ -33,12 +33,12 @@ TEST_F(SoundTest, TablesFillExactlyTheirSlotsInSlotOrder) {
     for (int32_t h : sounds.midiMusic) midi += h > 0;
     EXPECT_EQ(se, 136);
     EXPECT_EQ(mp3, 19);
-    EXPECT_EQ(midi, 84);
+    EXPECT_EQ(midi, 85);
     // Spot checks of the edges of the filled ranges.
     for (int n : {0, 48, 71, 83, 85, 91, 93, 97, 132, 165, 199}) EXPECT_GT(sounds.seHandles[n], 0) << n;
     for (int n : {49, 70, 84, 86, 92, 94, 96, 133, 164}) EXPECT_EQ(sounds.seHandles[n], 0) << n;
     for (int n : {4, 10, 12, 21, 28, 81}) EXPECT_EQ(sounds.mp3Music[n], 0) << n;
-    for (int n : {31, 47, 48, 85, 86, 89}) EXPECT_EQ(sounds.midiMusic[n], 0) << n;
+    for (int n : {31, 47, 85, 86, 89}) EXPECT_EQ(sounds.midiMusic[n], 0) << n;
     // Loaded in slot order: handles grow with the slot.
     EXPECT_LT(sounds.seHandles[0], sounds.seHandles[199]);
     EXPECT_EQ(std::string(mp3File(82)), "material/music/cmn/mp3/battle/battle82.ogg");
