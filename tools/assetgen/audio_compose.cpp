@@ -625,14 +625,16 @@ struct Builder {
 };
 
 // Loops run at least this long before they come round, so a long stay on one screen
-// does not wear the tune out.
+// does not wear the tune out. Rendered (OGG) tracks keep to the minute: they are the
+// bulk of the music's bytes.
 constexpr int kLoopSeconds = 64;
+constexpr int kRenderedLoopSeconds = 60;
 
 // The style's plan cut (or cycled) to the number of 8-bar sections that fill a loop of
 // at least kLoopSeconds at this tempo.
-std::string planFor(const Style& st, int bpm) {
+std::string planFor(const Style& st, int bpm, int seconds) {
     int sectionTicks = 8 * st.meter * kPpq;
-    int wanted = kLoopSeconds * bpm * kPpq / 60;
+    int wanted = seconds * bpm * kPpq / 60;
     int n = std::max(2, (wanted + sectionTicks - 1) / sectionTicks);
     std::string plan = st.plan, out;
     for (int i = 0; i < n; ++i) out += plan[static_cast<size_t>(i) % plan.size()];
@@ -640,10 +642,10 @@ std::string planFor(const Style& st, int bpm) {
 }
 
 Song composeLoop(const char* title, const Style& st, int keyPc, const char* form, uint32_t seed,
-                 int bpm) {
+                 int bpm, int seconds) {
     if (bpm <= 0) bpm = st.bpm;
     Builder b(title, st, keyPc, bpm, true);
-    std::string plan = *form != '\0' ? std::string(form) : planFor(st, bpm);
+    std::string plan = *form != '\0' ? std::string(form) : planFor(st, bpm, seconds);
     form = plan.c_str();
     Rng rng(seed);
     struct Theme {
@@ -963,10 +965,10 @@ const TrackDef* find(const TrackDef (&table)[N], int n) {
     return nullptr;
 }
 
-Song compose(const TrackDef* t) {
+Song compose(const TrackDef* t, int loopSeconds) {
     if (t == nullptr) return Song{};
     if (t->jingle != nullptr) return composeJingle(*t->jingle);
-    return composeLoop(t->name, *t->style, t->keyPc, t->form, t->seed, t->bpm);
+    return composeLoop(t->name, *t->style, t->keyPc, t->form, t->seed, t->bpm, loopSeconds);
 }
 
 }  // namespace
@@ -991,10 +993,10 @@ const std::vector<int>& freepatsDrumKeys() {
 }
 
 Song composeMidiTrack(int n) {
-    return compose(find(kMidiTracks, n));
+    return compose(find(kMidiTracks, n), kLoopSeconds);
 }
 Song composeOggTrack(int n) {
-    return compose(find(kOggTracks, n));
+    return compose(find(kOggTracks, n), kRenderedLoopSeconds);
 }
 
 const char* midiTrackName(int n) {
