@@ -269,7 +269,7 @@ TEST_F(GeneratedAudio, EveryFilledSlotHasItsFile) {
         size_t filled;
     };
     const Table tables[] = {
-        {"effects", seFile, 200, 136}, {"mp3 table", mp3File, 90, 19}, {"midi", midiFile, 90, 84}};
+        {"effects", seFile, 200, 136}, {"mp3 table", mp3File, 90, 19}, {"midi", midiFile, 90, 85}};
     for (const Table& t : tables) {
         std::vector<int> slots = filledSlots(t.lookup, t.count);
         EXPECT_EQ(slots.size(), t.filled) << t.name;
