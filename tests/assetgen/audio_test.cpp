@@ -126,6 +126,8 @@ struct Smf {
     bool ok = false;
     std::string why;
     int format = -1, division = 0, beatsPerBar = 4;
+    int usPerQuarter = 500000;  // the (single) tempo
+    double seconds(int ticks) const { return ticks * (usPerQuarter / 1e6) / division; }
     std::vector<int> trackEnds;  // tick of each track's end-of-track
     std::set<int> programs;      // program changes seen
     std::set<int> drumKeys;      // notes on channel 10
@@ -182,6 +184,8 @@ Smf parseSmf(const std::vector<uint8_t>& b) {
                     if (q + l != end) return fail("end-of-track before the chunk ends");
                 }
                 if (type == 0x58 && l == 4) s.beatsPerBar = b[q];
+                if (type == 0x51 && l == 3)
+                    s.usPerQuarter = (b[q] << 16) | (b[q + 1] << 8) | b[q + 2];
                 q += l;
                 continue;
             }
@@ -241,6 +245,20 @@ bool readFreepats(std::set<int>& programs, std::set<int>& drums) {
 // Jingles play once; every other MIDI track loops and must end on a bar line.
 bool playsOnce(int n) {
     return n == 7 || n == 8 || n == 9 || (n >= 70 && n <= 73);
+}
+
+// The volume screen's sample loops too, but only needs to be long enough to set a level
+// by; the ending credits play once through all their sections.
+bool shortOrLongByDesign(int n) {
+    return n == 48 || n == 61;
+}
+
+// Battle and great-foe tracks of the MIDI table.
+std::vector<int> battleSlots() {
+    std::vector<int> v = {30, 88};
+    for (int n = 32; n <= 56; ++n)
+        if (n != 47 && n != 48) v.push_back(n);
+    return v;
 }
 
 }  // namespace
@@ -366,6 +384,10 @@ TEST_F(GeneratedAudio, MidiFilesParseAndUseOnlyPatchedInstruments) {
         if (!playsOnce(n)) {
             EXPECT_EQ(end % bar, 0) << "loop does not end on a bar line";
             EXPECT_GE(end / bar, 16) << "loop too short to bear repeating";
+            if (!shortOrLongByDesign(n)) {
+                EXPECT_GE(s.seconds(end), 60.0) << "loop comes round too soon";
+                EXPECT_LE(s.seconds(end), 120.0);
+            }
         }
     }
 }
@@ -384,8 +406,8 @@ TEST_F(GeneratedAudio, OggTracksDecodeToLoopsOfModerateLength) {
         ASSERT_NE(vi, nullptr);
         EXPECT_EQ(vi->channels, 1);
         double seconds = ov_time_total(&vf, -1);
-        EXPECT_GE(seconds, 20.0);
-        EXPECT_LE(seconds, 40.0);
+        EXPECT_GE(seconds, 60.0);
+        EXPECT_LE(seconds, 120.0);
         // Decode it all: the stream is intact and carries sound.
         char buf[8192];
         int section = 0;
@@ -408,6 +430,27 @@ TEST_F(GeneratedAudio, OggTracksDecodeToLoopsOfModerateLength) {
     }
 }
 
+// Battles are not one template in many keys: their bands and tempi differ, and a
+// battle, a field, a town and a dungeon do not share a band either.
+TEST_F(GeneratedAudio, BattleAndPlaceMusicHaveTheirOwnCharacters) {
+    ASSERT_TRUE(ok_);
+    std::set<std::set<int>> bands;
+    std::set<int> tempi, meters;
+    for (int n : battleSlots()) {
+        Smf s = parseSmf(readFile(file(midiFile(n))));
+        ASSERT_TRUE(s.ok) << n << ": " << s.why;
+        bands.insert(s.programs);
+        tempi.insert(60000000 / s.usPerQuarter);
+        meters.insert(s.beatsPerBar);
+    }
+    EXPECT_GE(bands.size(), 8u) << "battle tracks share too few instrument sets";
+    EXPECT_GE(*tempi.rbegin() - *tempi.begin(), 40) << "battle tempi too alike";
+    EXPECT_GE(meters.size(), 2u) << "every battle in one metre";
+    std::set<std::set<int>> places;
+    for (int n : {30, 20, 2, 10}) places.insert(parseSmf(readFile(file(midiFile(n)))).programs);
+    EXPECT_EQ(places.size(), 4u) << "battle, field, town and mine share instruments";
+}
+
 TEST_F(GeneratedAudio, RegeneratingGivesTheSameBytes) {
     ASSERT_TRUE(ok_);
     for (int n : {0, 2, 19, 47, 97, 184, 199}) {
@@ -415,7 +458,7 @@ TEST_F(GeneratedAudio, RegeneratingGivesTheSameBytes) {
         EXPECT_EQ(audio::wavBytes(audio::toPcm16(b), audio::kSeRate, 1), readFile(file(seFile(n))))
             << "se " << n;
     }
-    for (int n : {0, 7, 30, 40, 61, 72}) {
+    for (int n : {0, 7, 30, 40, 48, 61, 72, 88}) {
         EXPECT_EQ(audio::smfBytes(audio::composeMidiTrack(n)), readFile(file(midiFile(n))))
             << "midi " << n;
     }

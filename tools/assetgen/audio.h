@@ -12,7 +12,7 @@ namespace audio {
 // Sample rate of the effects (mono 16-bit WAV) and of the OGG music (mono Vorbis).
 constexpr int kSeRate = 22050;
 constexpr int kMusicRate = 22050;
-constexpr float kOggQuality = 0.3f;
+constexpr float kOggQuality = 0.15f;
 
 using Buffer = std::vector<float>;
 

@@ -88,8 +88,8 @@ std::vector<int> voicing(const Key& key, int c, int centre, bool leading) {
 
 // ---- Styles ----------------------------------------------------------------------------
 
-enum class Feel { Arp, Pad, Waltz, March, Drive, Bounce, Ostinato, Gallop };
-enum class Beat { None, Soft, Pop, Battle, Heavy, March, Tribal, Shuffle, Mech, Waltz };
+enum class Feel { Arp, Pad, Waltz, March, Drive, Bounce, Ostinato, Gallop, Riff };
+enum class Beat { None, Soft, Pop, Battle, Heavy, March, Tribal, Shuffle, Mech, Waltz, Thunder };
 enum class Harmony { Bright, Minor, Dark };
 
 struct Style {
@@ -103,6 +103,10 @@ struct Style {
     Harmony harmony;
     int leadShift;  // semitones added to the melody's register
     bool staccato;
+    // The order of sections a loop walks through, cut to the loop's length. A lowercase
+    // letter is a quiet turn of its theme: the counter voice takes the tune an octave
+    // down and the drums drop out until the last two bars.
+    const char* plan = "ABACABCB";
 };
 
 // lead counter accomp pad bass
@@ -110,8 +114,8 @@ const Style kWorldMist{Mode::Minor,    76, 4,    68, 42, 46, 94, 32, Feel::Arp, 
                        Harmony::Minor, 0,  false};
 const Style kWorldHope{Mode::Major,     96, 4,    73, 60, 46, 48, 33, Feel::Arp, Beat::Soft, 1,
                        Harmony::Bright, 0,  false};
-const Style kTown{Mode::Major,     112, 4,    74, 71, 24, -1, 32, Feel::Arp, Beat::Soft, 1,
-                  Harmony::Bright, 0,   false};
+const Style kTown{Mode::Major,     112, 4,     74,        71, 24, -1, 32, Feel::Arp, Beat::Soft, 1,
+                  Harmony::Bright, 0,   false, "AABAbABC"};
 const Style kHome{Mode::Major,     88, 3,    79, 42, 0, -1, 32, Feel::Waltz, Beat::None, 1,
                   Harmony::Bright, 0,  false};
 const Style kShop{Mode::Mixolydian, 120, 4,   13, 21, 45, -1, 33, Feel::Bounce, Beat::Shuffle, 1,
@@ -137,12 +141,46 @@ const Style kMistHeart{Mode::Phrygian, 70, 4,    53, 102, 98, 95, 42, Feel::Pad,
                        Harmony::Dark,  0,  false};
 const Style kPit{Mode::Minor,    104, 4,    80, 84, 98, -1, 38, Feel::Ostinato, Beat::Pop, 1,
                  Harmony::Minor, 0,   false};
-const Style kField{Mode::Major,     128, 4,    60, 40, 48, -1, 33, Feel::Drive, Beat::Pop, 1,
-                   Harmony::Bright, 0,   false};
-const Style kBattle{Mode::Minor,    156, 4,    30, 61, 48, -1, 34, Feel::Drive, Beat::Battle, 2,
-                    Harmony::Minor, 0,   false};
-const Style kBoss{Mode::HarmonicMinor, 164, 4,    19, 61, 48, 44, 38, Feel::Gallop, Beat::Heavy, 2,
-                  Harmony::Dark,       0,   false};
+const Style kField{Mode::Major,     120, 4,     60,        73, 25, 48, 33, Feel::Arp, Beat::Pop, 1,
+                   Harmony::Bright, 0,   false, "ABACBABC"};
+// Battles: each its own band, tempo and groove.
+const Style kBattle{Mode::Minor, 156,   4,           30,           61, 48,
+                    -1,          34,    Feel::Drive, Beat::Battle, 2,  Harmony::Minor,
+                    0,           false, "ABAbCAB"};
+const Style kBattleRiff{
+    Mode::Dorian,   148, 4,     29,       30, 27, -1, 33, Feel::Riff, Beat::Battle, 1,
+    Harmony::Minor, 0,   false, "AABbACB"};
+const Style kBattleBrass{
+    Mode::HarmonicMinor, 132, 4,     56,       60, 48, -1, 58, Feel::March, Beat::March, 1,
+    Harmony::Minor,      0,   false, "ABaBCAB"};
+const Style kBattleStrings{
+    Mode::Minor,    172, 4,     40,       71, 45, 44, 32, Feel::Ostinato, Beat::Pop, 2,
+    Harmony::Minor, 0,   false, "ABACbAB"};
+const Style kBattleSynth{
+    Mode::Dorian,   162, 4,     80,       84, 98, -1, 38, Feel::Arp, Beat::Battle, 2,
+    Harmony::Minor, 0,   false, "AABCaBC"};
+const Style kBattleTribal{
+    Mode::Phrygian, 138, 4,     72,       47, 46, -1, 35, Feel::Ostinato, Beat::Tribal, 2,
+    Harmony::Dark,  0,   false, "ABAbCAB"};
+const Style kBattleWaltz{
+    Mode::HarmonicMinor, 180, 3,     40,       21, 24, -1, 32, Feel::Waltz, Beat::Waltz, 2,
+    Harmony::Minor,      0,   false, "ABAbCAB"};
+// Great foes: heavier, darker, each with its own colour.
+const Style kBoss{
+    Mode::HarmonicMinor, 164, 4,     19,        61, 48, 44, 38, Feel::Gallop, Beat::Heavy, 2,
+    Harmony::Dark,       0,   false, "AABCbCAB"};
+const Style kBossChoir{
+    Mode::HarmonicMinor, 126, 4,     48,        53, 44, 19, 42, Feel::Ostinato, Beat::Heavy, 1,
+    Harmony::Dark,       0,   false, "AABbCCAB"};
+const Style kBossMetal{
+    Mode::Phrygian, 184, 4,     30,        29, 30, -1, 34, Feel::Riff, Beat::Thunder, 2,
+    Harmony::Dark,  0,   false, "AABACbCB"};
+const Style kBossEpic{Mode::Minor, 144,   4,           60,           56, 48,
+                      53,          58,    Feel::March, Beat::Battle, 1,  Harmony::Minor,
+                      0,           false, "ABAbCCAB"};
+const Style kBossMachine{
+    Mode::Minor, 176,           4, 84,    80,        98, 95, 38, Feel::Drive, Beat::Thunder,
+    2,           Harmony::Dark, 0, false, "AABCaCBB"};
 const Style kCredits{Mode::Major,     92, 4,    73, 40, 0, 48, 32, Feel::Arp, Beat::Soft, 1,
                      Harmony::Bright, 0,  false};
 const Style kTension{Mode::Phrygian, 100, 4,    44, 42, 45, -1, 42, Feel::Ostinato, Beat::Tribal, 0,
@@ -297,7 +335,10 @@ struct Builder {
     int keyPc() const { return ((key.root - st.leadShift) % 12 + 12) % 12; }
 
     // ---- Melody ----
-    void melody(int t0, const int* prog, const Motif& m, int occurrence, Rng& rng) {
+    void melody(int t0, const int* prog, const Motif& m, int occurrence, bool quiet, Rng& rng) {
+        // A quiet section hands the tune to the counter voice, an octave down.
+        Part* voice = quiet && counter != nullptr ? counter : lead;
+        int shift = quiet && counter != nullptr ? -12 : 0;
         const Cell* rhythms[8] = {&m.r0, &m.r1, &m.r0, &m.r2, &m.r0, &m.r1, &m.r2, nullptr};
         Cell cadence = cadenceCell(st.meter, rng);
         rhythms[7] = &cadence;
@@ -335,9 +376,9 @@ struct Builder {
                     dur = len * 3 / 4;  // breathe
                 else
                     dur = len * 95 / 100;
-                int vel =
-                    86 + (pos == 0 ? 10 : 0) - (pos % 4 != 0 ? 8 : 0) + (occurrence > 0 ? 4 : 0);
-                put(lead, t0 + b * bar + pos * six, dur, key.pitch(deg, c == 4), vel);
+                int vel = 86 + (pos == 0 ? 10 : 0) - (pos % 4 != 0 ? 8 : 0) +
+                          (occurrence > 0 ? 4 : 0) - (quiet ? 12 : 0);
+                put(voice, t0 + b * bar + pos * six, dur, key.pitch(deg, c == 4) + shift, vel);
                 pos += cell[i];
             }
         }
@@ -450,6 +491,19 @@ struct Builder {
                     put(bass, t, bar * 98 / 100, broot, 88);
                     break;
                 }
+                case Feel::Riff: {
+                    // Pushes of 3+3+2 sixteenths under power chords (root, fifth, octave).
+                    const int hits[] = {0, 3, 6, 8, 11, 14};
+                    for (int i = 0; i < 6; ++i) {
+                        int len = (i % 3 == 2 ? 2 : 3) * six;
+                        bool accent = i % 3 == 0;
+                        int low = b % 2 == 1 && i == 5 ? broot + 12 : broot;
+                        put(bass, t + hits[i] * six, len * 85 / 100, low, accent ? 106 : 90);
+                        for (int p : {broot + 12, broot + 19, broot + 24})
+                            put(accomp, t + hits[i] * six, len * 80 / 100, p, accent ? 80 : 66);
+                    }
+                    break;
+                }
                 case Feel::Gallop:
                     for (int i = 0; i < bar / (six * 4); ++i) {
                         int q = t + i * six * 4;
@@ -473,9 +527,9 @@ struct Builder {
         }
     }
 
-    void drumSection(int t0, int occurrence) {
+    void drumSection(int t0, int occurrence, bool quiet) {
         if (drums == nullptr) return;
-        for (int b = 0; b < 8; ++b) {
+        for (int b = quiet ? 6 : 0; b < 8; ++b) {
             int t = t0 + b * bar;
             bool fill = b == 7;
             bool three = st.meter == 3;
@@ -539,16 +593,24 @@ struct Builder {
                     drumBar(t, "xoxoxoxoxoxoxoxo", 31, 50);
                     if (b % 4 == 3) drumBar(t, "............x.x.", 32, 60);
                     break;
+                case Beat::Thunder:
+                    drumBar(t, fill ? "xoxoxoxoxoxo...." : "xoxoxoxoxoxoxoxo", 36, 100);
+                    drumBar(t, fill ? "....x...x.x.xxxx" : "....x.......x...", 38, 104);
+                    drumBar(t, "x...x...x...x...", 51, 76);
+                    if (b % 2 == 0) drumBar(t, "x", 49, 100);
+                    if (fill) drumBar(t, "............x.x.", 45, 96);
+                    break;
             }
         }
     }
 
-    void section(int index, const int* prog, const Motif& m, int occurrence, Rng& rng) {
+    void section(int index, const int* prog, const Motif& m, int occurrence, bool quiet, Rng& rng) {
         int t0 = index * 8 * bar;
-        melody(t0, prog, m, occurrence, rng);
-        if (counter != nullptr && (occurrence > 0 || index % 2 == 1)) counterLine(t0, prog);
+        melody(t0, prog, m, occurrence, quiet, rng);
+        if (counter != nullptr && !quiet && (occurrence > 0 || index % 2 == 1))
+            counterLine(t0, prog);
         accompany(t0, prog);
-        drumSection(t0, occurrence);
+        drumSection(t0, occurrence, quiet);
     }
 
     Song finish(int bars) {
@@ -562,9 +624,29 @@ struct Builder {
     }
 };
 
+// Loops run at least this long before they come round, so a long stay on one screen
+// does not wear the tune out. Rendered (OGG) tracks keep to the minute: they are the
+// bulk of the music's bytes.
+constexpr int kLoopSeconds = 64;
+constexpr int kRenderedLoopSeconds = 60;
+
+// The style's plan cut (or cycled) to the number of 8-bar sections that fill a loop of
+// at least kLoopSeconds at this tempo.
+std::string planFor(const Style& st, int bpm, int seconds) {
+    int sectionTicks = 8 * st.meter * kPpq;
+    int wanted = seconds * bpm * kPpq / 60;
+    int n = std::max(2, (wanted + sectionTicks - 1) / sectionTicks);
+    std::string plan = st.plan, out;
+    for (int i = 0; i < n; ++i) out += plan[static_cast<size_t>(i) % plan.size()];
+    return out;
+}
+
 Song composeLoop(const char* title, const Style& st, int keyPc, const char* form, uint32_t seed,
-                 int bpm) {
-    Builder b(title, st, keyPc, bpm > 0 ? bpm : st.bpm, true);
+                 int bpm, int seconds) {
+    if (bpm <= 0) bpm = st.bpm;
+    Builder b(title, st, keyPc, bpm, true);
+    std::string plan = *form != '\0' ? std::string(form) : planFor(st, bpm, seconds);
+    form = plan.c_str();
     Rng rng(seed);
     struct Theme {
         const int* prog;
@@ -578,10 +660,12 @@ Song composeLoop(const char* title, const Style& st, int keyPc, const char* form
     }
     int n = 0;
     for (const char* f = form; *f != '\0'; ++f, ++n) {
-        Theme& th = themes[std::clamp(*f - 'A', 0, 2)];
-        Rng sectionRng(seed * 131u + static_cast<uint32_t>(*f) * 7u +
+        bool quiet = *f >= 'a' && *f <= 'z';
+        char letter = quiet ? static_cast<char>(*f - 'a' + 'A') : *f;
+        Theme& th = themes[std::clamp(letter - 'A', 0, 2)];
+        Rng sectionRng(seed * 131u + static_cast<uint32_t>(letter) * 7u +
                        static_cast<uint32_t>(th.seen));
-        b.section(n, th.prog, th.motif, th.seen, sectionRng);
+        b.section(n, th.prog, th.motif, th.seen, quiet, sectionRng);
         ++th.seen;
     }
     return b.finish(n * 8);
@@ -758,120 +842,120 @@ struct TrackDef {
     const Style* style;  // nullptr: a jingle
     const JingleDef* jingle;
     int keyPc;
-    const char* form;
+    const char* form;  // "": the style's plan, long enough for a full loop
     uint32_t seed;
     int bpm;  // 0: the style's
 };
 
 // Keys as pitch classes: C 0, C# 1, D 2, Eb 3, E 4, F 5, F# 6, G 7, Ab 8, A 9, Bb 10, B 11.
 const TrackDef kMidiTracks[] = {
-    {0, "World map (under the mist)", &kWorldMist, nullptr, 9, "AB", 100, 0},
-    {1, "World map (clear skies)", &kWorldHope, nullptr, 2, "AB", 101, 0},
-    {2, "The town of Oruneth", &kTown, nullptr, 7, "AB", 102, 0},
-    {3, "Foa's house", &kHome, nullptr, 5, "AB", 103, 0},
-    {4, "Fin's little shop", &kShop, nullptr, 0, "AB", 104, 0},
-    {5, "Royal capital Regalia", &kCapital, nullptr, 10, "AB", 105, 0},
-    {6, "Hamlets of the sages", &kHamlet, nullptr, 4, "AB", 106, 0},
+    {0, "World map (under the mist)", &kWorldMist, nullptr, 9, "", 100, 0},
+    {1, "World map (clear skies)", &kWorldHope, nullptr, 2, "", 101, 0},
+    {2, "The town of Oruneth", &kTown, nullptr, 7, "", 102, 0},
+    {3, "Foa's house", &kHome, nullptr, 5, "", 103, 0},
+    {4, "Fin's little shop", &kShop, nullptr, 0, "", 104, 0},
+    {5, "Royal capital Regalia", &kCapital, nullptr, 10, "", 105, 0},
+    {6, "Hamlets of the sages", &kHamlet, nullptr, 4, "", 106, 0},
     {7, "Floor clear", nullptr, &kFloorClear, 0, "", 0, 0},
     {8, "A good night's rest", nullptr, &kRestJingle, 0, "", 0, 0},
     {9, "A new companion", nullptr, &kJoined, 0, "", 0, 0},
-    {10, "The old mine", &kCave, nullptr, 4, "AB", 110, 0},
-    {11, "Forest of mist", &kForest, nullptr, 2, "AB", 111, 0},
-    {12, "The snowfield", &kSnow, nullptr, 11, "AB", 112, 0},
-    {13, "The ice castle", &kIceCastle, nullptr, 6, "AB", 113, 0},
-    {14, "The ruins", &kRuins, nullptr, 1, "AB", 114, 0},
-    {15, "The demon's shop", &kDemonShop, nullptr, 2, "AB", 115, 0},
-    {16, "Heart of the mist", &kMistHeart, nullptr, 5, "AB", 116, 0},
-    {17, "The great pit Vuve", &kPit, nullptr, 9, "AB", 117, 0},
-    {18, "The great pit, deep floors", &kPit, nullptr, 3, "AB", 118, 92},
-    {19, "Choosing a story", &kCalm, nullptr, 0, "AB", 119, 84},
-    {20, "Oruneth plains", &kField, nullptr, 5, "AB", 120, 0},
-    {21, "Mine depths", &kCave, nullptr, 0, "AB", 121, 72},
-    {22, "Deep in the forest", &kForest, nullptr, 7, "AB", 122, 80},
-    {23, "The north road", &kSnow, nullptr, 4, "AB", 123, 100},
-    {24, "Inside the royal castle", &kCapital, nullptr, 2, "AB", 124, 92},
-    {25, "Marveln's store", &kShop, nullptr, 9, "AB", 125, 126},
-    {26, "Training grounds", &kField, nullptr, 10, "AB", 126, 140},
-    {27, "Night in town", &kHome, nullptr, 8, "AB", 127, 72},
-    {28, "Town festival", &kComedy, nullptr, 0, "AB", 128, 144},
-    {29, "The three sages", &kMystery, nullptr, 4, "AB", 129, 0},
-    {30, "Battle on the plains", &kBattle, nullptr, 9, "AB", 130, 152},
-    {32, "Battle in the mine", &kBattle, nullptr, 4, "AB", 132, 160},
-    {33, "Battle in the forest", &kBattle, nullptr, 2, "AB", 133, 148},
-    {34, "Battle on the snowfield", &kBattle, nullptr, 11, "AB", 134, 156},
-    {35, "Battle in the ruins", &kBattle, nullptr, 1, "AB", 135, 164},
-    {36, "Battle in the great pit", &kBattle, nullptr, 5, "AB", 136, 170},
-    {37, "Battle in the mist", &kBattle, nullptr, 7, "AB", 137, 146},
-    {38, "Skirmish at the capital", &kBattle, nullptr, 10, "AB", 138, 144},
-    {39, "Practice bout", &kBattle, nullptr, 0, "AB", 139, 158},
-    {40, "Greedy Balrog", &kBoss, nullptr, 2, "AB", 140, 168},
-    {41, "The Winter Emperor", &kBoss, nullptr, 11, "AB", 141, 140},
-    {42, "TR Genocider", &kBoss, nullptr, 1, "AB", 142, 176},
-    {43, "Duel with Sion", &kBoss, nullptr, 4, "AB", 143, 160},
-    {44, "Beast of the mist", &kBoss, nullptr, 5, "AB", 144, 150},
-    {45, "Seres ablaze", &kBoss, nullptr, 9, "AB", 145, 152},
-    {46, "Black blood", &kBoss, nullptr, 0, "AB", 146, 136},
-    {48, "A calm afternoon (volume sample)", &kCalm, nullptr, 7, "A", 148, 80},
-    {49, "Trial of the sages", &kBoss, nullptr, 7, "AB", 149, 144},
-    {50, "Queen of the ice wraiths", &kBoss, nullptr, 6, "AB", 150, 154},
-    {51, "The machine core", &kBoss, nullptr, 2, "AB", 151, 180},
-    {52, "Master of the pit", &kBoss, nullptr, 3, "AB", 152, 166},
-    {53, "The shadow mercenary", &kBoss, nullptr, 11, "AB", 153, 158},
-    {54, "The Howling Demon", &kBoss, nullptr, 1, "AB", 154, 146},
-    {55, "The Howling Demon unbound", &kBoss, nullptr, 2, "AB", 155, 172},
-    {56, "Last breath of the mist", &kBoss, nullptr, 4, "ABC", 156, 160},
-    {57, "Something is wrong", &kTension, nullptr, 2, "AB", 157, 0},
-    {58, "Sorrow", &kSad, nullptr, 9, "AB", 158, 0},
-    {59, "A little mischief", &kComedy, nullptr, 5, "AB", 159, 0},
-    {60, "Riddles", &kMystery, nullptr, 3, "AB", 160, 0},
+    {10, "The old mine", &kCave, nullptr, 4, "", 110, 0},
+    {11, "Forest of mist", &kForest, nullptr, 2, "", 111, 0},
+    {12, "The snowfield", &kSnow, nullptr, 11, "", 112, 0},
+    {13, "The ice castle", &kIceCastle, nullptr, 6, "", 113, 0},
+    {14, "The ruins", &kRuins, nullptr, 1, "", 114, 0},
+    {15, "The demon's shop", &kDemonShop, nullptr, 2, "", 115, 0},
+    {16, "Heart of the mist", &kMistHeart, nullptr, 5, "", 116, 0},
+    {17, "The great pit Vuve", &kPit, nullptr, 9, "", 117, 0},
+    {18, "The great pit, deep floors", &kPit, nullptr, 3, "", 118, 92},
+    {19, "Choosing a story", &kCalm, nullptr, 0, "", 119, 84},
+    {20, "Oruneth plains", &kField, nullptr, 5, "", 120, 0},
+    {21, "Mine depths", &kCave, nullptr, 0, "", 121, 72},
+    {22, "Deep in the forest", &kForest, nullptr, 7, "", 122, 80},
+    {23, "The north road", &kSnow, nullptr, 4, "", 123, 100},
+    {24, "Inside the royal castle", &kCapital, nullptr, 2, "", 124, 92},
+    {25, "Marveln's store", &kShop, nullptr, 9, "", 125, 126},
+    {26, "Training grounds", &kField, nullptr, 10, "", 126, 140},
+    {27, "Night in town", &kHome, nullptr, 8, "", 127, 72},
+    {28, "Town festival", &kComedy, nullptr, 0, "", 128, 144},
+    {29, "The three sages", &kMystery, nullptr, 4, "", 129, 0},
+    {30, "Battle on the plains", &kBattle, nullptr, 9, "", 130, 152},
+    {32, "Battle in the mine", &kBattleRiff, nullptr, 4, "", 132, 148},
+    {33, "Battle in the forest", &kBattleTribal, nullptr, 2, "", 133, 140},
+    {34, "Battle on the snowfield", &kBattleStrings, nullptr, 11, "", 134, 168},
+    {35, "Battle in the ruins", &kBattleSynth, nullptr, 1, "", 135, 160},
+    {36, "Battle in the great pit", &kBattleRiff, nullptr, 5, "", 136, 164},
+    {37, "Battle in the mist", &kBattleTribal, nullptr, 7, "", 137, 132},
+    {38, "Skirmish at the capital", &kBattleBrass, nullptr, 10, "", 138, 132},
+    {39, "Practice bout", &kBattle, nullptr, 0, "", 139, 158},
+    {40, "Greedy Balrog", &kBossEpic, nullptr, 2, "", 140, 140},
+    {41, "The Winter Emperor", &kBossChoir, nullptr, 11, "", 141, 120},
+    {42, "TR Genocider", &kBossMachine, nullptr, 1, "", 142, 176},
+    {43, "Duel with Sion", &kBoss, nullptr, 4, "", 143, 160},
+    {44, "Beast of the mist", &kBossMetal, nullptr, 5, "", 144, 180},
+    {45, "Seres ablaze", &kBossChoir, nullptr, 9, "", 145, 132},
+    {46, "Black blood", &kBossMetal, nullptr, 0, "", 146, 168},
+    {48, "Volume check", &kCalm, nullptr, 0, "AB", 148, 100},
+    {49, "Trial of the sages", &kBossEpic, nullptr, 7, "", 149, 132},
+    {50, "Queen of the ice wraiths", &kBossChoir, nullptr, 6, "", 150, 112},
+    {51, "The machine core", &kBossMachine, nullptr, 2, "", 151, 184},
+    {52, "Master of the pit", &kBoss, nullptr, 3, "", 152, 166},
+    {53, "The shadow mercenary", &kBossMetal, nullptr, 11, "", 153, 176},
+    {54, "The Howling Demon", &kBossEpic, nullptr, 1, "", 154, 150},
+    {55, "The Howling Demon unbound", &kBoss, nullptr, 2, "", 155, 172},
+    {56, "Last breath of the mist", &kBossChoir, nullptr, 4, "", 156, 138},
+    {57, "Something is wrong", &kTension, nullptr, 2, "", 157, 0},
+    {58, "Sorrow", &kSad, nullptr, 9, "", 158, 0},
+    {59, "A little mischief", &kComedy, nullptr, 5, "", 159, 0},
+    {60, "Riddles", &kMystery, nullptr, 3, "", 160, 0},
     {61, "Ending: beyond the grey", &kCredits, nullptr, 2, "AABACAB", 161, 0},
-    {62, "Mother's kitchen", &kHome, nullptr, 10, "AB", 162, 96},
-    {63, "Foa's resolve", &kWorldHope, nullptr, 7, "AB", 163, 112},
-    {64, "Seres", &kSnow, nullptr, 4, "AB", 164, 84},
-    {65, "Sion, wandering sword", &kIceCastle, nullptr, 1, "AB", 165, 104},
-    {66, "The mercenary Acos", &kCapital, nullptr, 3, "AB", 166, 88},
-    {67, "Milfy's prayer", &kCreation, nullptr, 9, "AB", 167, 88},
-    {68, "Seven years ago", &kSad, nullptr, 5, "AB", 168, 60},
-    {69, "Hurry!", &kTension, nullptr, 4, "AB", 169, 156},
+    {62, "Mother's kitchen", &kHome, nullptr, 10, "", 162, 96},
+    {63, "Foa's resolve", &kWorldHope, nullptr, 7, "", 163, 112},
+    {64, "Seres", &kSnow, nullptr, 4, "", 164, 84},
+    {65, "Sion, wandering sword", &kIceCastle, nullptr, 1, "", 165, 104},
+    {66, "The mercenary Acos", &kCapital, nullptr, 3, "", 166, 88},
+    {67, "Milfy's prayer", &kCreation, nullptr, 9, "", 167, 88},
+    {68, "Seven years ago", &kSad, nullptr, 5, "", 168, 60},
+    {69, "Hurry!", &kTension, nullptr, 4, "", 169, 156},
     {70, "Victory", nullptr, &kVictory, 0, "", 0, 0},
     {71, "Victory over a great foe", nullptr, &kBossVictory, 0, "", 0, 0},
     {72, "Defeat", nullptr, &kDefeat, 0, "", 0, 0},
     {73, "Treasure", nullptr, &kItemFanfare, 0, "", 0, 0},
-    {74, "The demon's breath", &kMistHeart, nullptr, 10, "AB", 174, 64},
-    {75, "The Winter Emperor's court", &kIceCastle, nullptr, 11, "AB", 175, 76},
-    {76, "Hall of machines", &kRuins, nullptr, 6, "AB", 176, 112},
-    {77, "The bottom of Vuve", &kPit, nullptr, 1, "AB", 177, 84},
-    {78, "A quiet morning", &kTown, nullptr, 2, "AB", 178, 96},
-    {79, "The sages wander", &kMystery, nullptr, 9, "AB", 179, 92},
-    {80, "A bonus chapter", &kComedy, nullptr, 7, "AB", 180, 126},
-    {81, "Setting out", &kField, nullptr, 0, "AB", 181, 120},
-    {82, "The truth of the mist", &kTension, nullptr, 11, "AB", 182, 84},
-    {83, "Clear skies over Oruneth", &kCredits, nullptr, 5, "AB", 183, 100},
-    {84, "Clear!!", &kCalm, nullptr, 7, "AB", 184, 92},
-    {87, "Coming soon", &kMystery, nullptr, 6, "AB", 187, 72},
-    {88, "Sparring", &kBattle, nullptr, 3, "AB", 188, 150},
+    {74, "The demon's breath", &kMistHeart, nullptr, 10, "", 174, 64},
+    {75, "The Winter Emperor's court", &kIceCastle, nullptr, 11, "", 175, 76},
+    {76, "Hall of machines", &kRuins, nullptr, 6, "", 176, 112},
+    {77, "The bottom of Vuve", &kPit, nullptr, 1, "", 177, 84},
+    {78, "A quiet morning", &kTown, nullptr, 2, "", 178, 96},
+    {79, "The sages wander", &kMystery, nullptr, 9, "", 179, 92},
+    {80, "A bonus chapter", &kComedy, nullptr, 7, "", 180, 126},
+    {81, "Setting out", &kField, nullptr, 0, "", 181, 120},
+    {82, "The truth of the mist", &kTension, nullptr, 11, "", 182, 84},
+    {83, "Clear skies over Oruneth", &kCredits, nullptr, 5, "", 183, 100},
+    {84, "Clear!!", &kCalm, nullptr, 7, "", 184, 92},
+    {87, "Coming soon", &kMystery, nullptr, 6, "", 187, 72},
+    {88, "Sparring", &kBattleWaltz, nullptr, 3, "", 188, 176},
 };
 
 const TrackDef kOggTracks[] = {
-    {0, "A calm afternoon (volume sample)", &kCalm, nullptr, 0, "A", 200, 80},
-    {1, "Grey mist", &kMistHeart, nullptr, 9, "A", 201, 72},
-    {2, "Oruneth", &kWorldHope, nullptr, 2, "A", 202, 92},
-    {3, "Someone new", &kCreation, nullptr, 7, "A", 203, 92},
-    {11, "Side stories", &kTown, nullptr, 5, "AB", 211, 132},
-    {22, "Unease", &kTension, nullptr, 4, "A", 222, 92},
-    {23, "Tears", &kSad, nullptr, 2, "A", 223, 70},
-    {24, "Mischief", &kComedy, nullptr, 10, "AB", 224, 144},
-    {25, "Secrets", &kMystery, nullptr, 1, "A", 225, 84},
-    {26, "Resolve", &kWorldHope, nullptr, 0, "AB", 226, 126},
-    {27, "The demon's shadow", &kTension, nullptr, 6, "A", 227, 76},
-    {82, "Clash", &kBattle, nullptr, 9, "AB", 282, 156},
-    {83, "Steel and smoke", &kBattle, nullptr, 4, "AB", 283, 164},
-    {84, "Cornered", &kBoss, nullptr, 2, "AB", 284, 160},
-    {85, "Running battle", &kBattle, nullptr, 7, "AB", 285, 168},
-    {86, "Fury", &kBoss, nullptr, 11, "AB", 286, 150},
-    {87, "Dance of blades", &kBattle, nullptr, 0, "AB", 287, 172},
-    {88, "Frozen fight", &kBoss, nullptr, 6, "AB", 288, 156},
-    {89, "Desperate stand", &kBoss, nullptr, 3, "AB", 289, 176},
+    {0, "A calm afternoon (volume sample)", &kCalm, nullptr, 0, "", 200, 80},
+    {1, "Grey mist", &kMistHeart, nullptr, 9, "", 201, 72},
+    {2, "Oruneth", &kWorldHope, nullptr, 2, "", 202, 92},
+    {3, "Someone new", &kCreation, nullptr, 7, "", 203, 92},
+    {11, "Side stories", &kTown, nullptr, 5, "", 211, 132},
+    {22, "Unease", &kTension, nullptr, 4, "", 222, 92},
+    {23, "Tears", &kSad, nullptr, 2, "", 223, 70},
+    {24, "Mischief", &kComedy, nullptr, 10, "", 224, 144},
+    {25, "Secrets", &kMystery, nullptr, 1, "", 225, 84},
+    {26, "Resolve", &kWorldHope, nullptr, 0, "", 226, 126},
+    {27, "The demon's shadow", &kTension, nullptr, 6, "", 227, 76},
+    {82, "Clash", &kBattle, nullptr, 9, "", 282, 156},
+    {83, "Steel and smoke", &kBattleRiff, nullptr, 4, "", 283, 150},
+    {84, "Cornered", &kBossChoir, nullptr, 2, "", 284, 128},
+    {85, "Running battle", &kBattleStrings, nullptr, 7, "", 285, 172},
+    {86, "Fury", &kBossMetal, nullptr, 11, "", 286, 178},
+    {87, "Dance of blades", &kBattleWaltz, nullptr, 0, "", 287, 180},
+    {88, "Frozen fight", &kBossEpic, nullptr, 6, "", 288, 140},
+    {89, "Desperate stand", &kBoss, nullptr, 3, "", 289, 176},
 };
 
 template <size_t N>
@@ -881,10 +965,10 @@ const TrackDef* find(const TrackDef (&table)[N], int n) {
     return nullptr;
 }
 
-Song compose(const TrackDef* t) {
+Song compose(const TrackDef* t, int loopSeconds) {
     if (t == nullptr) return Song{};
     if (t->jingle != nullptr) return composeJingle(*t->jingle);
-    return composeLoop(t->name, *t->style, t->keyPc, t->form, t->seed, t->bpm);
+    return composeLoop(t->name, *t->style, t->keyPc, t->form, t->seed, t->bpm, loopSeconds);
 }
 
 }  // namespace
@@ -909,10 +993,10 @@ const std::vector<int>& freepatsDrumKeys() {
 }
 
 Song composeMidiTrack(int n) {
-    return compose(find(kMidiTracks, n));
+    return compose(find(kMidiTracks, n), kLoopSeconds);
 }
 Song composeOggTrack(int n) {
-    return compose(find(kOggTracks, n));
+    return compose(find(kOggTracks, n), kRenderedLoopSeconds);
 }
 
 const char* midiTrackName(int n) {
