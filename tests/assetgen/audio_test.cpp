@@ -282,7 +282,7 @@ TEST_F(GeneratedAudio, EveryFilledSlotHasItsFile) {
     // The volume screen plays MIDI 48 as its sample: a short piece, not an empty slot.
     ASSERT_NE(midiFile(48), nullptr);
     EXPECT_TRUE(fs::is_regular_file(file(midiFile(48))));
-    EXPECT_STREQ(audio::midiTrackName(48), "A calm afternoon (volume sample)");
+    EXPECT_STREQ(audio::midiTrackName(48), "Volume check");
 }
 
 TEST_F(GeneratedAudio, EffectsAreWellFormedAudibleAndUnclipped) {
