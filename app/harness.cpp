@@ -8,8 +8,10 @@
 #include <cstring>
 #include <filesystem>
 #include <fstream>
+#include <iostream>
 #include <sstream>
 
+#include "app/harness_serve.h"
 #include "app/paths.h"
 #include "app/settings.h"
 #include "app/startup.h"
@@ -20,7 +22,8 @@ namespace {
 
 constexpr const char* kUsage =
     "usage: vesk [--headless] [--fast] [--seed N] [--frames N] [--input FILE]\n"
-    "            [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR]\n";
+    "            [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR]\n"
+    "            [--serve]   (headless: input step by step from stdin, for route builders)\n";
 
 // Checks that a file can be created at `path` without creating it.
 bool writableTarget(const std::string& path, std::string* reason) {
@@ -76,6 +79,8 @@ struct HarnessRun {
     HarnessOptions options;
     std::vector<ScriptHold> holds;
     bool failed = false;
+    int64_t servePause = 0;  // serve mode: the frame after which commands are read
+    int64_t frameNow = 0;    // the last frame played
 };
 HarnessRun gRun;
 std::string gDataPlacesTried;  // for the message when material/ is nowhere
@@ -134,6 +139,20 @@ bool writeFileAtomically(const std::string& path, const std::string& text) {
     return true;
 }
 
+ServeIo serveIo() {
+    ServeIo io;
+    io.readLine = [](std::string* line) { return static_cast<bool>(std::getline(std::cin, *line)); };
+    io.reply = [](const std::string& line) {
+        std::fprintf(stdout, "%s\n", line.c_str());
+        std::fflush(stdout);
+    };
+    io.writeDump = [](const std::string& path) {
+        return writeFileAtomically(path, dumpGameState(gRun.frameNow));
+    };
+    io.writeShot = [](const std::string& path) { return kit::saveScreenshot(path.c_str()) == 0; };
+    return io;
+}
+
 bool afterFrame(int frame) {
     auto range = gRun.options.dumps.equal_range(frame);
     for (auto it = range.first; it != range.second; ++it) {
@@ -143,6 +162,13 @@ bool afterFrame(int frame) {
         }
     }
     if (gRun.failed) return false;
+    gRun.frameNow = frame;
+    if (gRun.options.serve && frame >= gRun.servePause) {
+        std::fprintf(stdout, "@at %d\n", frame);
+        std::fflush(stdout);
+        gRun.servePause = serveCommands(frame, &gRun.holds, serveIo());
+        if (gRun.servePause < 0) return false;
+    }
     return gRun.options.frames < 0 || frame + 1 < gRun.options.frames;
 }
 
@@ -192,6 +218,8 @@ bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string
                 return false;
             }
             o.dataDir = v;
+        } else if (arg == "--serve") {
+            o.serve = true;
         } else if (arg == "--help" || arg == "-h") {
             *error = "";
             return false;
@@ -199,6 +227,10 @@ bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string
             *error = "unknown option '" + arg + "'";
             return false;
         }
+    }
+    if (o.serve && !o.headless) {
+        *error = "--serve: runs headless only (add --headless)";
+        return false;
     }
     *out = o;
     return true;

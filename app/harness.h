@@ -1,6 +1,6 @@
 // The command line of the game and its headless harness:
 //   vesk [--headless] [--fast] [--seed N] [--frames N] [--input FILE]
-//        [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR]
+//        [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR] [--serve]
 // Exit status 0 after a normal end, 2 for bad arguments, 1 for a failure of the kit.
 #pragma once
 
@@ -20,6 +20,7 @@ struct HarnessOptions {
     std::string dataDir;
     std::multimap<int64_t, std::string> screenshots;
     std::multimap<int64_t, std::string> dumps;
+    bool serve = false;  // input step by step from stdin (app/harness_serve.h)
 };
 
 // Parses the arguments. On error writes one line to `error` and returns false.

@@ -301,6 +301,7 @@ Json dumpCharacter() {
                 {"equipNotice", textenc::cp932ToUtf8(c.equipNotice)},
                 {"devSubstate", c.devSubstate},
                 {"devCursor", c.devCursor},
+                {"devOnProficiency", c.devOnProficiency},
                 {"devMessage", textenc::cp932ToUtf8(c.devMessage)},
                 {"techSubstate", c.techSubstate},
                 {"techIndex", c.techIndex},

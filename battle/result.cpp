@@ -236,6 +236,10 @@ void updateWiped() {
     battle.phaseTimer += 1;
     if (battle.phaseTimer < WIPED_FRAMES && !(battle.phaseTimer >= 120 && pressConfirm)) return;
     sceneFlag(SLOT_BATTLE) = 0;
+    // A story scene's battle lost with no field to go back to: the camera of the scene's
+    // background is no place to stand, so the party goes back to where the story was
+    // chosen and can try again.
+    const bool strandedInStory = events.resumeRunnerAfterBattle == 1 && progressLink.returnPointValid != 1;
     party.gold = party.gold / 2;
     party.skillPoints -= party.skillPoints / 10;
     events.scriptPc = 0;
@@ -250,9 +254,13 @@ void updateWiped() {
         party.roster[0].ailment[AILMENT_DEATH] = 0;
         party.roster[0].hp = 1;
     }
-    returnAfterDefeat();
     fade.screenBrightness = 255;
-    switchScene(SCENE_FIELD);
+    if (strandedInStory) {
+        returnFromStory();
+    } else {
+        returnAfterDefeat();
+        switchScene(SCENE_FIELD);
+    }
     clearBattleRequest();
 }
 

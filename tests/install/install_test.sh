@@ -4,10 +4,10 @@
 # share/vesk by itself, write nothing into the prefix and keep the save in the player's
 # data directory. Then the desktop file and the AppStream file are validated when the
 # validators are installed.
-# usage: install_test.sh BUILD_DIR ROUTE_FILE
+# usage: install_test.sh BUILD_DIR ROUTES_DIR
 set -euo pipefail
 build=$1
-route=$2
+routes=$2
 tmp=$(mktemp -d /tmp/vesk-install-test-XXXXXX)
 cleanup() {
   chmod -R u+w "$tmp" 2>/dev/null || true
@@ -36,14 +36,25 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ ! -e "$prefix/share/vesk/material/.generated" ] || fail "the build stamp was installed"
 
+# The prologue route up to the story select's top menu, then three rows down to the save
+# entry and the first book.
+back=$(awk -F'[:,]' '/"frame"/ { f = $2 + 0 } /"name": "story select"/ { print f }' \
+  "$routes/prologue.checkpoints.json")
+[ -n "$back" ] || fail "the prologue route has no 'story select' checkpoint"
+route=$tmp/route.txt
+awk -v last="$back" '/^#/ || $1 + 0 <= last' "$routes/prologue.txt" >"$route"
+printf '%d Down\n%d Down\n%d Down\n%d Z\n%d Z\n' $((back + 10)) $((back + 30)) $((back + 50)) \
+  $((back + 70)) $((back + 170)) >>"$route"
+end=$((back + 260))
+
 chmod -R a-w "$prefix"
 touch "$tmp/before"
 sleep 1
 export HOME=$tmp/home XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config
 mkdir -p "$HOME"
 cd "$tmp"  # not the build tree: the game must not find material/ in the current directory
-"$prefix/bin/vesk" --headless --fast --seed 1 --frames 8550 --input "$route" \
-  --dump-state 8549:"$tmp/end.json" 2>"$tmp/stderr" || {
+"$prefix/bin/vesk" --headless --fast --seed 1 --frames "$end" --input "$route" \
+  --dump-state $((end - 1)):"$tmp/end.json" 2>"$tmp/stderr" || {
   cat "$tmp/stderr" >&2
   fail "the installed game did not run"
 }

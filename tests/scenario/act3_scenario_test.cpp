@@ -2,7 +2,7 @@
 // real start-up in vesk_act3_start_save): the north road, Nolde and Dorgan's lesson
 // with a weapon developed in the camp, the snowfield and Noel, Yorm, the ice castle with
 // Sion's betrayal and the Winter Emperor, the canyon and the ruins with the gatekeeper,
-// Sion's return and TR Genocider. The input script comes from act3/make_route.py, which
+// Sion's return and TR Genocider. The input script comes from tests/routes/make_route.py (act3/route_steps.py), which
 // plays the same route and cuts it where the game is ready for the next step; the
 // checkpoints are the frames it marked. Screenshots of every new map and of the boss
 // battles go to the build directory (act3-shots/).
@@ -75,7 +75,7 @@ TEST(ActThreeScenario, FromTheNorthRoadToTheSleepingMachine) {
     if (!fs::exists(exe.parent_path() / "material" / ".generated"))
         GTEST_SKIP() << "the game's pictures were not generated in this build";
     fs::path route = fs::path(VESK_SCENARIO_DIR) / "act3" / "route.txt";
-    fs::path marks = fs::path(VESK_SCENARIO_DIR) / "act3" / "checkpoints.json";
+    fs::path marks = fs::path(VESK_SCENARIO_DIR) / "act3" / "route.checkpoints.json";
     fs::path dir = fs::temp_directory_path() / ("vesk-act3-" + std::to_string(getpid()));
     fs::remove_all(dir);
     fs::path data = makeDataDir(dir / "data");

@@ -1,75 +1,43 @@
 // The shop is reached in real play: after the prologue the world map's フィンさんの小さな
 // お店 opens the shop screen (it used to fade into a black screen for good).
-// Fixed seed: the prologue's random encounters fall on the same steps every run.
+// The prologue is played by tests/routes/prologue.txt.
 #include <gtest/gtest.h>
-#include <sys/wait.h>
-#include <unistd.h>
 
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <nlohmann/json.hpp>
 #include <string>
+
+#include "route_play.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-nlohmann::json readJson(const fs::path& p) {
-    std::ifstream in(p);
-    return nlohmann::json::parse(in);
-}
-
-void presses(std::string& script, const char* key, int first, int gap, int count) {
-    for (int i = 0; i < count; ++i) script += std::to_string(first + i * gap) + " " + key + "\n";
-}
-
 TEST(ShopScenario, TheWorldMapOpensFinnsShop) {
     fs::path exe(VESK_EXE);
     if (!fs::exists(exe.parent_path() / "material" / ".generated"))
         GTEST_SKIP() << "the game's pictures were not generated in this build";
-    fs::path dir = fs::temp_directory_path() / ("vesk-shop-" + std::to_string(getpid()));
-    fs::create_directories(dir);
-
-    // The prologue as the act one scenario plays it, up to the story select's top menu.
-    std::string script = "5 Z\n40 Z\n80-2389 Z\n";
-    presses(script, "Right", 2421, 17, 29);
-    presses(script, "Up", 2914, 17, 8);
-    presses(script, "Z", 3050, 10, 6);
-    presses(script, "Right", 3110, 17, 1);
-    presses(script, "Up", 3127, 17, 17);
-    presses(script, "Right", 3416, 17, 17);
-    presses(script, "Z", 3705, 20, 81);
-    presses(script, "Down", 5325, 17, 8);
-    presses(script, "Left", 5461, 17, 1);
-    presses(script, "Z", 5700, 20, 4);
-    presses(script, "Right", 5800, 17, 10);
-    presses(script, "Down", 5970, 17, 2);
-    presses(script, "Right", 6004, 17, 3);
-    presses(script, "Down", 6055, 17, 1);
-    presses(script, "Z", 6072, 10, 215);
-    // The world map; its fifth row is the shop.
-    presses(script, "Down", 8300, 20, 2);
-    presses(script, "Z", 8350, 20, 1);
-    presses(script, "Down", 8450, 20, 4);
-    presses(script, "Z", 8550, 20, 1);
-    std::ofstream(dir / "script.txt") << script;
-
-    const fs::path before = dir / "before.json", shop = dir / "shop.json", png = dir / "shop.png";
-    std::string cmd = std::string(VESK_EXE) + " --headless --fast --seed 1 --frames 8700 --input " +
-                      (dir / "script.txt").string() + " --dump-state 8540:" + before.string() +
-                      " --dump-state 8690:" + shop.string() + " --screenshot 8690:" + png.string() +
-                      " >/dev/null 2>&1";
-    int raw = std::system(cmd.c_str());
-    ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
+    // The prologue route up to the world map (its cursor on the forest, the sixth row);
+    // one row up is the shop.
+    const std::map<std::string, int> marks = route::checkpoints("prologue");
+    ASSERT_EQ(marks.count("world map"), 1u) << "the prologue route stops short of the world map";
+    const int w = marks.at("world map");
+    std::string input = route::script("prologue", w);
+    route::presses(input, "Up", w + 10, 20, 1);
+    route::presses(input, "Z", w + 40, 20, 1);
+    const route::Played run =
+        route::play("shop", input, {{"before", w + 30}, {"shop", w + 180}}, w + 180, {}, {{"shop.png", w + 180}});
+    ASSERT_TRUE(run.ran) << run.command;
+    const fs::path png = run.dir / "shop.png";
 
     // On the world map with the shop row under the cursor.
-    nlohmann::json a = readJson(before);
+    nlohmann::json a = run.at("before");
     EXPECT_EQ(a["scenes"]["SCENE_SHOP"], 0);
     EXPECT_EQ(a["scenes"]["visited"]["SCENE_SHOP"], 0);
+    EXPECT_EQ(a["story"]["destinationCursor"], 4);
 
     // The shop is up, lit and greeting; nothing else is shown under it.
-    nlohmann::json b = readJson(shop);
+    nlohmann::json b = run.at("shop");
     EXPECT_EQ(b["scenes"]["SCENE_SHOP"], 1);
     EXPECT_EQ(b["scenes"]["SCENE_STORY_SELECT"], 0);
     EXPECT_EQ(b["scenes"]["SCENE_DESTINATION"], 0);
@@ -78,7 +46,7 @@ TEST(ShopScenario, TheWorldMapOpensFinnsShop) {
     EXPECT_GT(b["scenes"]["visited"]["SCENE_SHOP"], 0);
     EXPECT_NE(b["shop"]["shopState"], 0) << "the shop has started";
     EXPECT_TRUE(fs::exists(png));
-    if (!::testing::Test::HasFailure()) fs::remove_all(dir);
+    if (!::testing::Test::HasFailure()) fs::remove_all(run.dir);
 }
 
 }  // namespace

@@ -12,6 +12,8 @@
 #include "data/techniques_traits.h"
 #include "data/inventory.h"
 #include "story/field_link.h"
+#include "story/interpreter.h"
+#include "story/story_link.h"
 #include "test_support.h"
 
 namespace {
@@ -141,6 +143,28 @@ TEST_F(BattleRules, DefeatHalvesGoldTakesATenthOfSkillPointsAndRevivesTheLeader)
     EXPECT_EQ(party.roster[0].hp, 1);
     EXPECT_EQ(party.roster[0].ailment[AILMENT_DEATH], 0);
     EXPECT_EQ(battle.battlePhase, PHASE_SETUP);
+}
+
+// Where a lost battle leads: the field it was fought on, unless a story scene started it
+// and there is no field to go back to (the scene's camera is no place to stand).
+TEST_F(BattleRules, ADefeatInAStorySceneWithoutAReturnPointGoesBackToTheStorySelect) {
+    struct Case {
+        int32_t fromStory, returnPoint, scene;
+    } cases[] = {{0, 0, SCENE_FIELD}, {0, 1, SCENE_FIELD}, {1, 1, SCENE_FIELD}, {1, 0, SCENE_STORY_SELECT}};
+    for (const Case& c : cases) {
+        SCOPED_TRACE(std::to_string(c.fromStory) + "/" + std::to_string(c.returnPoint));
+        party.roster[0] = UnitRecord{};
+        party.roster[0].active = 1;
+        unit(0, 0).ailment[AILMENT_DEATH] = 1;
+        events.resumeRunnerAfterBattle = c.fromStory;
+        progressLink.returnPointValid = c.returnPoint;
+        storyLink.routeMain = 1;
+        defeatRule(PHASE_END_ACTION);
+        battle.phaseTimer = 999;
+        updateWiped();
+        EXPECT_EQ(scenes.nextScene, c.scene);
+        EXPECT_EQ(events.resumeRunnerAfterBattle, 0);
+    }
 }
 
 TEST_F(BattleRules, TheWatchedUnitAwakensOnceInsteadOfTheDefeat) {

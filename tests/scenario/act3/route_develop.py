@@ -3,9 +3,10 @@
 # proficiency, then it is developed into ヴァトラス剣(物) with the iron ore.
 
 def press_then(key, pred, what, limit=900):
+    """Presses key once the last button's 20-frame cooldown has run out, then waits."""
     global frame
-    presses.append((frame + 1, key))
-    frame += 2
+    presses.append((frame + 21, key))
+    frame += 22
     return confirm_to(pred, what, key="Q", gap=10, limit=limit)
 
 
@@ -30,7 +31,12 @@ def dev(sub, on_prof=None):
 
 
 def asking(d):
-    return "SCENE_MESSAGE" in scenes(d) and d["message"]["messageState"] >= 2
+    return "SCENE_MESSAGE" in scenes(d)
+
+
+def answer_yes(pred, what):
+    """Confirms the question (its text first, then the yes) until pred holds."""
+    return confirm_to(pred, what, key="Z", gap=25, limit=900)
 
 
 press_then("X", camp_ready, "the camp from the main list")
@@ -41,13 +47,13 @@ d = press_then("Z", dev(1, 1), "the development screen")
 mark("development screen")
 # The secret book: yes, and the proficiency rises to its maximum.
 press_then("Z", asking, "the secret book's question")
-press_then("Z", dev(2), "the proficiency raised", limit=900)
+answer_yes(dev(2), "the proficiency raised")
 press_then("Z", dev(1), "back to the rows", limit=100)
 # The first development target: yes, and the forge works for three seconds.
 press_then("Down", dev(1, 0), "the first target", limit=100)
 mark("development target")
 press_then("Z", asking, "the development question")
-d = press_then("Z", dev(2), "developed", limit=900)
+d = answer_yes(dev(2), "developed")
 mark("developed")
 press_then("Z", dev(1), "back to the rows", limit=100)
 press_then("X", lambda d: "SCENE_CHARACTER" in scenes(d) and idle(d) and char(d)["charState"] == 2, "left the development screen")
