@@ -258,7 +258,7 @@ def boss_battle(boss, name):
     def pred(d):
         return "SCENE_BATTLE" in scenes(d) and d["fade"]["fadeInActive"] == 0 and any(
             s["active"] == 1 and s["id"] == boss for s in d["battle"]["slots"])
-    confirm_to(pred, name, key="Z", gap=10, limit=6000)
+    confirm_to(pred, name, key="Z", gap=10, limit=20000)
     mark(name)
 
 
