@@ -127,6 +127,19 @@ int32_t loadEnc(const char* name) {
     return loadSheet(path.c_str());
 }
 
+// True for the custom face template as shipped (see CUSTOM_FACE_TEMPLATE_MARK): members
+// of face 80 then keep the portrait picked for them.
+bool isShippedFaceTemplate(const char* path) {
+    std::FILE* f = std::fopen(path, "rb");
+    if (f == nullptr) return false;
+    unsigned char head[CUSTOM_FACE_MARK_OFFSET + sizeof(CUSTOM_FACE_TEMPLATE_MARK)] = {};
+    const size_t got = std::fread(head, 1, sizeof(head), f);
+    std::fclose(f);
+    return got == sizeof(head) && head[0] == 'B' && head[1] == 'M' &&
+           std::memcmp(head + CUSTOM_FACE_MARK_OFFSET, CUSTOM_FACE_TEMPLATE_MARK,
+                       sizeof(CUSTOM_FACE_TEMPLATE_MARK)) == 0;
+}
+
 }  // namespace
 
 constinit SheetHandles sheets = unloadedSheets();
@@ -182,9 +195,12 @@ void loadAllSheets() {
     sheets.kao = loadEnc("kao.enc");
     sheets.effect = loadEnc("effect.enc");
     for (int32_t& face : sheets.customFaces) face = -1;
-    sheets.customFaces[0] = kit::loadImage(dataPath(kCustomFacePath).c_str());
-    if (sheets.customFaces[0] == -1)
-        reportProblem("Image Error!!", dataPath(kCustomFacePath).c_str(), "missing or unreadable");
+    if (!isShippedFaceTemplate(dataPath(kCustomFacePath).c_str())) {
+        sheets.customFaces[0] = kit::loadImage(dataPath(kCustomFacePath).c_str());
+        if (sheets.customFaces[0] == -1)
+            reportProblem("Image Error!!", dataPath(kCustomFacePath).c_str(),
+                          "missing or unreadable");
+    }
     if (gProblems > 0) {
         std::string text = std::to_string(gProblems) +
                            " picture file(s) could not be used, so parts of the screen stay "

@@ -11,6 +11,11 @@ constexpr int MAP_TILE_SIZE = 16;
 constexpr int CUSTOM_FACE_COUNT = 20;  // face numbers 80..99
 constexpr int CUSTOM_FACE_FIRST = 80;
 constexpr int CUSTOM_FACE_SIZE = 64;
+// The custom face the game ships is a template for the player to paint over, not a
+// face: its BMP header's reserved bytes (offset 6..9) carry this mark, which a paint
+// program does not keep when it saves the player's picture. A marked file fills no slot.
+constexpr char CUSTOM_FACE_TEMPLATE_MARK[4] = {'V', 'S', 'K', 'T'};
+constexpr int CUSTOM_FACE_MARK_OFFSET = 6;
 
 struct SheetHandles {
     int32_t chr64;       // battle sprites of characters and monsters

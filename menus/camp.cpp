@@ -112,15 +112,16 @@ void drawGauge(int x, int y, const GaugePicture& g, int32_t length) {
 void drawMember(int i, const UnitRecord& r) {
     int y = 6 + 32 * i;
     char line[96];
+    // A name of twenty bytes reaches x 178: the level line goes under it, right of the
+    // gauges, with the ailment icons beside the name and "EXP" left of its gauge.
     drawShadowText(fonts.fontSmall, 78, y, r.name, 255, 255, 255);
     std::snprintf(line, sizeof(line), "%s %2d　%s %4d%s%4d　%s %3d%s%3d", "Lv", r.level, "HP", r.hp,
                   "/", maxHp(r), "SP", r.sp, "/", maxSp(r));
-    drawShadowText(fonts.fontSmall, 158, y, line, 255, 255, 255);
-    drawShadowText(fonts.fontSmall, 158, y + 12, "EXP", 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 158, y + 11, line, 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 141, y + 20, "EXP", 255, 255, 255);
     for (int a = 0; a < AILMENT_COUNT; ++a) {
         if (r.ailment[a] == 1)
-            drawSheetRect(180 + 8 * a, 18 + 32 * i, sheets.window,
-                          SheetRect{8 * a, 80, 8 * a + 8, 88});
+            drawSheetRect(182 + 8 * a, y + 1, sheets.window, SheetRect{8 * a, 80, 8 * a + 8, 88});
     }
     drawGauge(78, y + 14, kHpGauge, camp.campGauges[i][0]);
     drawGauge(78, y + 20, kSpGauge, camp.campGauges[i][1]);

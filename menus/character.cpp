@@ -123,62 +123,64 @@ void drawStatusTab(const UnitRecord& r) {
     const Rgb cycle = kCycleColors[character.cycleColor];
     const int32_t* gain = character.levelUpGain.increment;
     char line[96];
-    drawPortrait(4, 20, r);
-    drawMemberName(72, 20, r);
+    // The name (large font, twenty bytes) across the top; the portrait under it with
+    // the level, race, title, HP and SP beside it; below, the condition, EXP and attack
+    // lines and the affinities on the left, the stats on the right.
+    drawMemberName(6, 27, r);
+    drawPortrait(6, 44, r);
     if (up) {
         std::snprintf(line, sizeof(line), "%sUP  %3d", "LV", r.level);
-        drawShadowText(fonts.fontSmall, 72, 40, line, cycle.red, cycle.green, cycle.blue);
+        drawShadowText(fonts.fontSmall, 74, 44, line, cycle.red, cycle.green, cycle.blue);
     } else {
         std::snprintf(line, sizeof(line), "%s    %3d", "LV", r.level);
-        drawShadowText(fonts.fontSmall, 72, 40, line, 255, 255, 255);
+        drawShadowText(fonts.fontSmall, 74, 44, line, 255, 255, 255);
     }
     std::snprintf(line, sizeof(line), "%s %s", "種別", raceLabel(r.race));
-    drawShadowText(fonts.fontSmall, 72, 52, line, 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 74, 56, line, 255, 255, 255);
     std::snprintf(line, sizeof(line), "%s   %s", "職業", r.title);
-    drawShadowText(fonts.fontSmall, 72, 64, line, 255, 255, 255);
-    drawConditionLines(72, 76, r);
-
-    drawShadowText(fonts.fontSmall, 4, 100, "EXP", 255, 255, 255);
-    std::snprintf(line, sizeof(line), "%8d / %8d", r.exp, r.expNext);
-    drawShadowText(fonts.fontSmall, 4, 112, line, 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 74, 68, line, 255, 255, 255);
     const int32_t gauges[2][2] = {{r.hp, maxHp(r)}, {r.sp, maxSp(r)}};
     for (int g = 0; g < 2; ++g) {
         const char* label = g == 0 ? "HP" : "SP";
         if (up) {
             std::snprintf(line, sizeof(line), "%s %5d/%5d (%2dUP)", label, gauges[g][0],
                           gauges[g][1], gain[STAT_HP + g]);
-            drawShadowText(fonts.fontSmall, 4, 126 + 12 * g, line, cycle.red, cycle.green,
+            drawShadowText(fonts.fontSmall, 74, 82 + 12 * g, line, cycle.red, cycle.green,
                            cycle.blue);
         } else {
             std::snprintf(line, sizeof(line), "%s %5d/%5d", label, gauges[g][0], gauges[g][1]);
-            drawShadowText(fonts.fontSmall, 4, 126 + 12 * g, line, 255, 255, 255);
+            drawShadowText(fonts.fontSmall, 74, 82 + 12 * g, line, 255, 255, 255);
         }
     }
+    drawConditionLines(5, 112, r);
+    drawShadowText(fonts.fontSmall, 5, 136, "EXP", 255, 255, 255);
+    std::snprintf(line, sizeof(line), "%8d / %8d", r.exp, r.expNext);
+    drawShadowText(fonts.fontSmall, 5, 148, line, 255, 255, 255);
     std::snprintf(line, sizeof(line), "%s %5d", "攻撃力　", attackPower(r));
-    drawShadowText(fonts.fontSmall, 4, 152, line, 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 5, 162, line, 255, 255, 255);
     const bool armed = r.weaponId >= 0 && r.weaponId < WEAPON_COUNT;
     const WeaponRecord& w = weapon(armed ? r.weaponId : 0);
     std::snprintf(line, sizeof(line), "%s %s", "攻撃手段",
                   armed ? attackMeansLabel(w.attackMeans) : "");
-    drawShadowText(fonts.fontSmall, 4, 164, line, 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 5, 174, line, 255, 255, 255);
     std::snprintf(line, sizeof(line), "%s %s", "攻撃属性", armed ? elementLabel(w.element) : "");
-    drawShadowText(fonts.fontSmall, 4, 176, line, 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 5, 186, line, 255, 255, 255);
 
     for (int k = 0; k < STAT_COUNT; ++k) {
-        const int y = 100 + 12 * k;
-        drawShadowText(fonts.fontSmall, 112, y, statLabel(k), 255, 255, 255);
+        const int y = 112 + 11 * k;
+        drawShadowText(fonts.fontSmall, 102, y, statLabel(k), 255, 255, 255);
         if (up) {
             std::snprintf(line, sizeof(line), "%4d (%2dUP)", effectiveStat(r, k), gain[k]);
-            drawShadowText(fonts.fontSmall, 152, y, line, cycle.red, cycle.green, cycle.blue);
+            drawShadowText(fonts.fontSmall, 144, y, line, cycle.red, cycle.green, cycle.blue);
         } else {
             std::snprintf(line, sizeof(line), "%4d + %3d", r.baseStats[k], r.bonus[k]);
-            drawShadowText(fonts.fontSmall, 152, y, line, 255, 255, 255);
+            drawShadowText(fonts.fontSmall, 144, y, line, 255, 255, 255);
         }
     }
-    drawShadowText(fonts.fontSmall, 132, 20, "属性", 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 5, 200, "属性", 255, 255, 255);
     for (int e = 0; e < ELEMENT_COUNT; ++e) {
-        const int x = 132 + 22 * (e % 4);
-        const int y = 34 + 12 * (e / 4);
+        const int x = 5 + 22 * (e % 4);
+        const int y = 212 + 11 * (e / 4);
         drawElementIcon(x, y + 1, e);
         drawGrade(x + 10, y, r.affinity[e]);
     }
@@ -257,11 +259,11 @@ void drawMemberList(bool withCursor) {
         if (row < 0 || row >= ROSTER_SIZE || party.roster[row].id == 0) break;
         const UnitRecord& r = party.roster[row];
         const int grey = r.active == 1 ? 255 : 155;
-        drawShadowText(fonts.fontSmall, 230, 26 + 16 * i, r.name, grey, grey, grey);
+        drawShadowText(fonts.fontSmall, LIST_X, 26 + 16 * i, r.name, grey, grey, grey);
     }
     if (!withCursor) return;
     const int f = pulseAnim.frame;
-    drawSheetRect(227, 25 + 16 * (c.selectedMember - c.memberScroll), sheets.window,
+    drawSheetRect(LIST_CURSOR_X, 25 + 16 * (c.selectedMember - c.memberScroll), sheets.window,
                   SheetRect{80 * f, kCharCursorY, 80 * f + 8, kCharCursorY + 10});
 }
 

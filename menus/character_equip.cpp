@@ -206,22 +206,22 @@ void drawEquipRows(const UnitRecord& r) {
 void drawCandidates() {
     const CharacterState& c = character;
     const bool choosing = c.charState == CHAR_EQUIP_ITEM || c.charState == CHAR_EQUIP_NOTICE;
-    drawShadowText(fonts.fontSmall, 230, 26, "はずす", choosing && c.equipIndex == -1 ? 0 : 255,
+    drawShadowText(fonts.fontSmall, LIST_X, 26, "はずす", choosing && c.equipIndex == -1 ? 0 : 255,
                    255, 255);
     for (int i = 0; i < EQUIP_PAGE_ENTRIES; ++i) {
         const InventoryEntry* e = viewEntry(c.equipPage, i);
         if (e == nullptr || e->itemId == -1) break;
         const int grey = e->owner != -1 ? 155 : 255;
         const int red = choosing && i == c.equipIndex ? 0 : grey;
-        drawShadowText(fonts.fontSmall, 230, 42 + 16 * i, item(e->itemId).name, red, grey, grey);
+        drawShadowText(fonts.fontSmall, LIST_X, 40 + 15 * i, item(e->itemId).name, red, grey, grey);
     }
     char page[32];
     std::snprintf(page, sizeof(page), "%2d / %2d", c.equipPage + 1, EQUIP_PAGES);
-    drawShadowText(fonts.fontSmall, 256, 229, page, 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 256, 222, page, 255, 255, 255);
     if (choosing) {
         const int f = pulseAnim.frame;
-        const int y = c.equipIndex == -1 ? 25 : 41 + 16 * c.equipIndex;
-        drawSheetRect(220, y, sheets.window, SheetRect{80 * f, 1632, 80 * f + 8, 1642});
+        const int y = c.equipIndex == -1 ? 25 : 39 + 15 * c.equipIndex;
+        drawSheetRect(LIST_CURSOR_X, y, sheets.window, SheetRect{80 * f, 1632, 80 * f + 8, 1642});
     }
 }
 

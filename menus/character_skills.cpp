@@ -18,8 +18,10 @@
 namespace {
 
 enum : int { SE_RAISED = 28, TEXT_TECHNIQUE_QUESTION = 298 };
-enum : int32_t { TRAIT_MARKS_Y = 1712 };
+enum : int32_t { TRAIT_MARKS_Y = 1712, TECH_ROWS_Y = 54, TECH_ROW_PITCH = 11 };
 constexpr SheetRect kBandBacking = {0, 272, 320, 291};
+constexpr SheetRect kTechPanelBacking = {0, 1040, 320, 1094};
+constexpr SheetRect kTechPanelFrame = {0, 1094, 320, 1148};
 
 void techRefuse(const char* text) {
     playSe(SE_REFUSE);
@@ -207,15 +209,16 @@ void drawTechniqueTab() {
     const UnitRecord& r = shownMember();
     const bool choosing = c.charState == CHAR_TECHNIQUE && c.techSubstate != TECH_ENTER;
     char line[32];
-    drawPortrait(4, 20, r);
-    drawMemberName(72, 20, r);
-    drawShadowText(fonts.fontSmall, 72, 44, "Skill Point", 255, 255, 255);
+    // Name and Skill Points over twelve rows that end above the description panel; the
+    // member list tells whose techniques these are (no room for the portrait).
+    drawMemberName(6, 27, r);
+    drawShadowText(fonts.fontSmall, 6, 42, "Skill Point", 255, 255, 255);
     std::snprintf(line, sizeof(line), "%10d", party.skillPoints);
-    drawShadowText(fonts.fontSmall, 72, 56, line, 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 64, 42, line, 255, 255, 255);
     for (int i = 0; i < TECH_ROWS; ++i) {
         const int32_t t = availableTechnique(r, c.techScroll + i);
         if (t == -1) break;
-        const int y = 88 + 10 * i;
+        const int y = TECH_ROWS_Y + TECH_ROW_PITCH * i;
         const int level = techLevel(r, t);
         const int cap = techCap(r, t);
         const int red = choosing && c.techScroll + i == c.techIndex ? 0 : 255;
@@ -226,17 +229,22 @@ void drawTechniqueTab() {
             drawShadowText(fonts.fontSmall, 140, y, line, 255, 255, 255);
         }
     }
-    if (c.techScroll > 0) drawShadowText(fonts.fontSmall, 196, 88, "↑", 255, 255, 255);
+    if (c.techScroll > 0) drawShadowText(fonts.fontSmall, 188, TECH_ROWS_Y, "↑", 255, 255, 255);
     if (availableTechnique(r, c.techScroll + TECH_ROWS) != -1)
-        drawShadowText(fonts.fontSmall, 196, 198, "↓", 255, 255, 255);
+        drawShadowText(fonts.fontSmall, 188, TECH_ROWS_Y + TECH_ROW_PITCH * (TECH_ROWS - 1), "↓",
+                       255, 255, 255);
     if (choosing) {
         const int f = pulseAnim.frame;
-        drawSheetRect(4, 88 + 10 * (c.techIndex - c.techScroll), sheets.window,
+        drawSheetRect(4, TECH_ROWS_Y + TECH_ROW_PITCH * (c.techIndex - c.techScroll), sheets.window,
                       SheetRect{80 * f, 1632, 80 * f + 8, 1642});
+        // The three lines run up to 310 pixels: a panel across the whole screen.
+        drawSheetRectBlend(0, kTechTextPanel.top - 3, sheets.window, kTechPanelBacking, 1, 128);
+        drawSheetRect(0, kTechTextPanel.top - 3, sheets.window, kTechPanelFrame);
         const TechniqueRecord& tr = technique(availableTechnique(r, c.techIndex));
         const char* lines[3] = {tr.conditionText, tr.effectText, tr.levelText};
         for (int k = 0; k < 3; ++k)
-            drawShadowText(fonts.fontSmall, 4, 210 + 10 * k, lines[k], 255, 255, 255);
+            drawShadowText(fonts.fontSmall, kTechTextPanel.left + 2,
+                           kTechTextPanel.top + 3 + 12 * k, lines[k], 255, 255, 255);
     }
     if (c.techSubstate == TECH_MESSAGE) drawBand(c.techMessage);
 }
@@ -311,34 +319,38 @@ void updateTraitUse() {
 void drawTraitTab() {
     const CharacterState& c = character;
     const UnitRecord& r = shownMember();
-    drawMemberName(4, 2, r);
+    drawMemberName(6, 4, r);
     drawTreeMarks(r);
     const bool use = c.charState == CHAR_TRAIT_USE;
     if (c.charState != CHAR_TRAIT_BROWSE && !use) return;
     const int32_t shown = c.traitPage * TRAIT_PAGE_ROWS + c.traitRow;
     const TraitRecord& under = trait(shown);
     const bool known = hasTrait(r, shown);
-    drawShadowText(fonts.fontSmall, 130, 5, "コスト", 255, 255, 255);
-    for (int k = 0; k < under.cost && k < 16; ++k) drawElementIcon(163 + 9 * k, 6, under.element);
+    drawShadowText(fonts.fontSmall, 152, 5, "コスト", 255, 255, 255);
+    for (int k = 0; k < under.cost && k < 3; ++k) drawElementIcon(184 + 9 * k, 6, under.element);
     for (int i = 0; i < TRAIT_PAGE_ROWS; ++i) {
         const int32_t t = c.traitPage * TRAIT_PAGE_ROWS + i;
         if (t >= TRAIT_BROWSE_COUNT) break;
         if (hasTrait(r, t)) {
             const bool grey = use && traitAvailability(r, t, c.battleDarkMatter) != 0;
             const int shade = grey ? 155 : 255;
-            drawShadowText(fonts.fontSmall, 230, 26 + 16 * i, trait(t).name, shade, shade, shade);
+            drawShadowText(fonts.fontSmall, LIST_X, 26 + 16 * i, trait(t).name, shade, shade,
+                           shade);
         } else
-            drawShadowText(fonts.fontSmall, 230, 26 + 16 * i, "？？？", 155, 155, 155);
+            drawShadowText(fonts.fontSmall, LIST_X, 26 + 16 * i, "？？？", 155, 155, 155);
     }
     const int f = pulseAnim.frame;
-    drawSheetRect(227, 25 + 16 * c.traitRow, sheets.window,
+    drawSheetRect(LIST_CURSOR_X, 25 + 16 * c.traitRow, sheets.window,
                   SheetRect{80 * f, 1632, 80 * f + 8, 1642});
+    // The trait's lines (up to 210 pixels) and the page in the panel across the bottom.
+    drawSheetRectBlend(0, kTechTextPanel.top - 3, sheets.window, kTechPanelBacking, 1, 128);
+    drawSheetRect(0, kTechTextPanel.top - 3, sheets.window, kTechPanelFrame);
     for (int k = 0; k < 3; ++k)
-        drawShadowText(fonts.fontSmall, 4, 196 + 11 * k,
+        drawShadowText(fonts.fontSmall, kTechTextPanel.left + 2, kTechTextPanel.top + 3 + 12 * k,
                        known ? under.textLines[k] : "？？？？？？？？？？？？？", 255, 255, 255);
     char page[32];
     std::snprintf(page, sizeof(page), "%2d / %2d", c.traitPage + 1, TRAIT_PAGES);
-    drawShadowText(fonts.fontSmall, 256, 229, page, 255, 255, 255);
+    drawShadowText(fonts.fontSmall, 270, kTechTextPanel.top + 27, page, 255, 255, 255);
     if (!traitHasTree(shown)) {
         traitBand("この特異はスキルツリーが存在しません", 100, 100, 250, 0, 0, 100);
     } else {

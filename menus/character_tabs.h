@@ -14,6 +14,18 @@ enum : int {
     SE_REFUSE = 102
 };
 
+// Where the character screens put things: the panels of the background pictures
+// (inside their one-pixel frames) and the list column of the right panel.
+struct PanelBox {
+    int left, top, right, bottom;  // right and bottom exclusive
+};
+inline constexpr PanelBox kTitlePlate = {4, 4, 316, 20};
+inline constexpr PanelBox kLeftPanel = {5, 25, 200, 235};
+inline constexpr PanelBox kRightPanel = {206, 25, 315, 235};
+// The description panel across the bottom while a technique is chosen.
+inline constexpr PanelBox kTechTextPanel = {3, 189, 317, 237};
+enum : int { LIST_X = 214, LIST_CURSOR_X = 206 };
+
 // The record of the member shown.
 UnitRecord& shownMember();
 // Copies text into a fixed buffer, cut at a whole character.

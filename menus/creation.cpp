@@ -142,8 +142,10 @@ void updateTextEntry() {
             creation.createSubstate = 1;
             return;
         case 1: {
+            // While text is typed every letter key is text (the cancel buttons X and
+            // Right Shift among them): only the entry's own Escape steps back.
             const int state = kit::checkKeyInput(creation.textInput);
-            if (pressCancel || state == 2) {
+            if (state == 2) {
                 playSe(SE_CANCEL);
                 closeInput();
                 goPage(name ? CREATE_RACE : CREATE_NAME);
@@ -447,12 +449,13 @@ void drawStatRows(const char* title, const char* poolLabel, int32_t pool, int32_
         text(80, y, line, red, 255, 255);
     }
     rowCursor(12, 36 + 13 * cursor);
-    text(176, 40, poolLabel);
+    // The pool, help and rate right of the arrows (which reach x 191).
+    text(196, 40, poolLabel);
     std::snprintf(line, sizeof(line), "%18d", pool);
-    text(176, 52, line);
-    text(176, 80, kStatHelp[cursor]);
+    text(196, 52, line);
+    text(196, 80, kStatHelp[cursor]);
     std::snprintf(line, sizeof(line), "Point Rate%4d", rates[cursor]);
-    text(176, 96, line);
+    text(196, 96, line);
     text(136, 36 + 13 * cursor, " ←      →");
 }
 
@@ -495,13 +498,13 @@ void drawSkills() {
     if (techniqueListed(c.skillScroll + CREATE_SKILL_ROWS)) text(140, 146, "↓");
     rowCursor(4, 36 + 10 * (c.skillIndex - c.skillScroll));
     text(150, 36 + 10 * (c.skillIndex - c.skillScroll), "←      →");
-    text(200, 40, "Skill Point");
+    text(206, 40, "Skill Point");
     std::snprintf(line, sizeof(line), "%10d", c.skillPool);
-    text(200, 52, line);
+    text(206, 52, line);
     if (!techniqueListed(c.skillIndex)) return;
     const TechniqueRecord& tr = technique(c.skillIndex);
     std::snprintf(line, sizeof(line), "Skill Rate%4d", tr.costBase);
-    text(200, 72, line);
+    text(206, 72, line);
     const char* lines[3] = {tr.conditionText, tr.effectText, tr.levelText};
     for (int k = 0; k < 3; ++k) text(4, 170 + 12 * k, lines[k]);
 }

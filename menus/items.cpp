@@ -1,7 +1,5 @@
 #include "menus/items.h"
 
-#include "battle/battle.h"
-
 #include <cstdio>
 #include <cstring>
 
@@ -10,6 +8,7 @@
 #include "app/scene.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "battle/battle.h"
 #include "data/inventory.h"
 #include "data/items.h"
 #include "menus/shop.h"
@@ -468,7 +467,6 @@ void drawItemMenu() {
     if (targets) drawTargets(f);
     if (state == ITEM_MENU_REFUSAL) drawRefusal();
 }
-
 
 void resetItemMenu() {
     itemMenu = ItemMenuState{};

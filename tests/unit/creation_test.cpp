@@ -121,7 +121,18 @@ TEST_F(CreationTest, CancelStepsBackOnePage) {
     sceneFlag(SLOT_CREATE) = 1;
     for (const Case& c : cases) {
         atPage(c.page);
-        EXPECT_EQ(press(kit::KEY_X).front(), 7) << c.page;
+        if (c.page == CREATE_NAME || c.page == CREATE_TITLE) {
+            // While text is typed the cancel button is a letter; the entry's Escape cancels.
+            EXPECT_TRUE(press(kit::KEY_X).empty()) << c.page;
+            EXPECT_EQ(creation.createPage, c.page);
+            kitrec::log().sounds.clear();
+            kitrec::setKeyInput(creation.textInput, "", 2);
+            dispatchFrame();
+            ASSERT_FALSE(kitrec::log().sounds.empty()) << c.page;
+            EXPECT_EQ(kitrec::log().sounds.front().handle - 1000, 7) << c.page;
+        } else {
+            EXPECT_EQ(press(kit::KEY_X).front(), 7) << c.page;
+        }
         EXPECT_EQ(creation.createPage, c.back) << c.page;
     }
     EXPECT_EQ(kitrec::liveKeyInputs(), 0);  // inputs left behind are deleted

@@ -562,3 +562,28 @@ TEST_F(SheetLoading, CustomFaceDrawsItsTopLeft64Square) {
 }
 
 }  // namespace
+
+namespace {
+
+// The custom face as shipped is a template: a member of face 80 keeps the portrait
+// picked in creation. A picture the player saved over it (no mark) is the face.
+TEST_F(SheetLoading, ShippedFaceTemplateFillsNoSlotButThePlayersPictureDoes) {
+    ASSERT_EQ(std::system(("mkdir -p " + dir_ + "/material/picture/bmp").c_str()), 0);
+    const std::string path = dir_ + "/material/picture/bmp/Character80FaceEdit.bmp";
+    Bytes bmp = bmpHeader(64, 64);
+    std::copy(std::begin(CUSTOM_FACE_TEMPLATE_MARK), std::end(CUSTOM_FACE_TEMPLATE_MARK),
+              bmp.begin() + CUSTOM_FACE_MARK_OFFSET);
+    writeFile(path, bmp);
+    loadAllSheets();
+    EXPECT_EQ(sheets.customFaces[0], -1);
+    EXPECT_EQ(customFaceSlot(80), -1);
+    for (const std::string& n : kitrec::log().notices)
+        EXPECT_EQ(n.find("Character80FaceEdit"), std::string::npos) << "the template is no problem";
+
+    writeFile(path, bmpHeader(64, 64));
+    loadAllSheets();
+    EXPECT_NE(sheets.customFaces[0], -1);
+    EXPECT_EQ(customFaceSlot(80), 0);
+}
+
+}  // namespace

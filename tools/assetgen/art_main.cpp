@@ -1,8 +1,10 @@
+#include <algorithm>
 #include <cstdio>
 #include <filesystem>
 #include <map>
 #include <string>
 
+#include "assets/sheets.h"
 #include "tools/assetgen/art_preview.h"
 #include "tools/assetgen/art_sheets.h"
 #include "tools/assetgen/art_text.h"
@@ -62,7 +64,12 @@ bool generateArt(const std::string& outDir) {
     if (gPreview && !art::writePreviews(outDir + "/preview", made)) return false;
 
     const art::Canvas face = art::makeCustomFace();
-    if (!art::writeFile(outDir + "/material/picture/bmp/Character80FaceEdit.bmp", face.toBmp24())) return false;
+    std::vector<uint8_t> faceBmp = face.toBmp24();
+    // Marked as the template: the game draws the portrait picked in creation until the
+    // player saves a picture of their own over it.
+    std::copy(std::begin(CUSTOM_FACE_TEMPLATE_MARK), std::end(CUSTOM_FACE_TEMPLATE_MARK),
+              faceBmp.begin() + CUSTOM_FACE_MARK_OFFSET);
+    if (!art::writeFile(outDir + "/material/picture/bmp/Character80FaceEdit.bmp", faceBmp)) return false;
     if (gPreview && !art::writeFile(outDir + "/preview/Character80FaceEdit.png", art::toPng(face))) return false;
 
     std::string walk = "# tile ids with tileWalkable = 1 (all others 99), one per line\n";

@@ -424,15 +424,13 @@ void charScreen(Canvas& c, uint32_t base, int t) {
     // a title plate at the top and panel grooves where the screen puts its text
     c.fill(4, 4, 312, 16, r[0]);
     c.hline(4, 315, 20, r[3]);
-    c.fill(4, 24, 216, 212, mix(r[1], r[0], 0.5));
-    c.frame(4, 24, 216, 212, r[3]);
-    c.fill(224, 24, 92, 212, mix(r[1], r[0], 0.5));
-    c.frame(224, 24, 92, 212, r[3]);
-    if (t == 2) {
-        // trait tree guide lines
-        for (int y = 40; y < 230; y += 30) c.hline(20, 204, y, mix(r[2], r[3], 0.5));
-        for (int x = 30; x < 210; x += 40) c.vline(x, 40, 220, mix(r[2], r[3], 0.3));
-    }
+    // the left panel for the member's pages, the right one wide enough for a list
+    // cursor and a name of twenty bytes in the 10-pixel font
+    c.fill(4, 24, 197, 212, mix(r[1], r[0], 0.5));
+    c.frame(4, 24, 197, 212, r[3]);
+    c.fill(205, 24, 111, 212, mix(r[1], r[0], 0.5));
+    c.frame(205, 24, 111, 212, r[3]);
+    (void)t;
 }
 
 }  // namespace

@@ -27,6 +27,10 @@ std::vector<std::string> listContentFiles(const std::string& dir) {
 
 namespace {
 
+// Trait tree diagrams: a node's origin lies on the 320 x 240 screen; lines are 11 apart.
+constexpr int TREE_AREA_MAX = 319;
+constexpr int TREE_LINE_PIXELS = 11;
+
 const Labels STAT_LABELS{{"力", "体力", "魔力", "魔法耐性", "精神力", "速さ", "命中", "回避",
                           "知識", "技", "運", "HP", "SP"}};
 const Labels ELEMENT_LABELS{{"火", "水", "風", "土", "雷", "光", "闇", "無"}};
@@ -164,7 +168,17 @@ void readTechniques(Context& c) {
 void readTraits(Context& c) {
     std::map<int, std::pair<std::string, int>> where;  // id -> file, line
     std::map<int, std::vector<int>> children;
-    std::map<int, int> treeLine;
+    // Where each element's tree diagram stands on the trait screen.
+    std::map<int, std::pair<int, int>> treeAt;
+    for (const Entry& e : c.entries["trait_tree"]) {
+        Fields f(*e.table, e.file, "trait_tree", c.diag);
+        if (!f.has("element")) f.fail("'element' is missing");
+        const int element = f.choice("element", ELEMENT_LABELS, 0);
+        std::vector<int64_t> at = f.ints("at", 2, true, 0, TREE_AREA_MAX);
+        f.finish();
+        if (treeAt.count(element) != 0) f.fail("a second tree for this element");
+        if (at.size() == 2) treeAt[element] = {static_cast<int>(at[0]), static_cast<int>(at[1])};
+    }
     for (const Entry& e : c.entries["trait"]) {
         Fields f(*e.table, e.file, "trait", c.diag);
         const int id = takeId(f, c.traitFilled, TRAITS_IN_USE, "trait");
@@ -192,14 +206,19 @@ void readTraits(Context& c) {
         std::vector<int64_t> icon = f.ints("icon", 2, true, 0, 4096);
         r.iconX = icon.empty() ? -1 : static_cast<int32_t>(icon[0]);
         r.iconY = icon.empty() ? -1 : static_cast<int32_t>(icon[1]);
-        // tree_line: the trait's line in its element's tree diagram; the column follows
-        // from the tier (cost).
+        // tree_line: the trait's line in its element's tree diagram, which stands where
+        // the element's trait_tree puts it; the column follows from the tier (cost).
         const int64_t treeLine = f.integer("tree_line", -1, 0, 16);
         r.treeX = r.treeY = -1;
         if (treeLine >= 0) {
-            static const int TREE_X[4] = {2, 2, 37, 73};
-            r.treeX = TREE_X[r.cost];
-            r.treeY = static_cast<int32_t>(20 + 11 * treeLine);
+            static const int TIER_X[4] = {0, 0, 35, 71};
+            const auto at = treeAt.find(r.element);
+            if (at == treeAt.end()) {
+                f.fail("'tree_line' needs a [[trait_tree]] for the trait's element");
+            } else {
+                r.treeX = at->second.first + TIER_X[r.cost];
+                r.treeY = static_cast<int32_t>(at->second.second + TREE_LINE_PIXELS * treeLine);
+            }
         }
         r.param416 = static_cast<int32_t>(f.integer("effect", 0, -1, 100000));
         fill("battle2", r.battleParams2, 14, 0);
@@ -677,7 +696,7 @@ bool compileContent(const std::vector<std::string>& files, Tables& out,
     Context c(out, errors);
     std::vector<toml::table> docs;
     docs.reserve(files.size());
-    static const char* const KINDS[] = {"unit", "item", "weapon", "technique", "trait", "exp_curve", "anim"};
+    static const char* const KINDS[] = {"unit", "item", "weapon", "technique", "trait", "trait_tree", "exp_curve", "anim"};
     for (const std::string& file : files) {
         if (isWorldFile(file)) continue;  // places and story: compileWorld
         toml::table doc;
