@@ -7,10 +7,12 @@
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/effect_table.h"
+#include "battle/traits.h"
 
 namespace {
 
 enum : int32_t { LANDING_FRAMES = 20, JUMP_STEP_X = 4 };
+constexpr double JUMP_SPEED = -2.0, JUMP_GRAVITY = 0.25;
 
 // The joypad bit (value 16, the first button) that hurries an attack along.
 constexpr int32_t kPadConfirmBit = 16;
@@ -47,6 +49,9 @@ void stepUnit(int slot) {
     if (kind != 0 && r.battleFrame == r.hitFrames[kind]) battle.hitReached[slot] = 1;
 }
 
+// The jump back after an attack: hops of upward speed 2.0 falling by 0.25 a frame, 4
+// pixels right a frame, while the line under the feet slides to the home row; a hop
+// that lands short of home starts the next one. Then the landing pose.
 void stepJump(int slot) {
     SlotState& s = battle.slotStates[slot];
     if (s.landing > 0) {
@@ -57,10 +62,20 @@ void stepJump(int slot) {
     int dx = s.homeX - s.x;
     int frames = std::abs(dx) / JUMP_STEP_X + 1;
     s.x += dx > 0 ? (dx < JUMP_STEP_X ? dx : JUMP_STEP_X) : (dx > -JUMP_STEP_X ? dx : -JUMP_STEP_X);
-    s.y += (s.homeY - s.y) / frames;
-    s.jumpSpeed += 0.25;
+    int& line = battle.jumpLineY[slot];
+    line += (s.homeY - line) / frames;
+    double& height = battle.jumpHeight[slot];
+    height += s.jumpSpeed;
+    s.jumpSpeed += JUMP_GRAVITY;
+    if (height >= 0.0) {
+        height = 0.0;
+        s.jumpSpeed = JUMP_SPEED;
+    }
+    s.y = line + static_cast<int>(height);
     if (s.x == s.homeX) {
         s.y = s.homeY;
+        height = 0.0;
+        s.jumpSpeed = 0.0;
         s.jumping = 0;
         s.landing = LANDING_FRAMES;
     }
@@ -85,6 +100,15 @@ void stepNumber() {
 
 }  // namespace
 
+void startJumpBack(int slot) {
+    SlotState& s = battle.slotStates[slot];
+    s.jumping = 1;
+    s.landing = 0;
+    s.jumpSpeed = JUMP_SPEED;
+    battle.jumpLineY[slot] = s.y;
+    battle.jumpHeight[slot] = 0.0;
+}
+
 void startAttackStep(int slot, int step) {
     battle.attackStep[slot] = step;
     battle.hitReached[slot] = 0;
@@ -92,8 +116,11 @@ void startAttackStep(int slot, int step) {
 }
 
 void stepAnimations() {
+    // While time stands still only the unit that stopped it moves.
+    int still = traitRunning(TRAIT_TIME_STOP) ? traitState.timeStopUser : -1;
     for (int s = 0; s < BATTLE_SLOTS; ++s) {
         if (!slotActive(s)) continue;
+        if (still >= 0 && s != still) continue;
         // A party attacker starts its attack step once it has walked to the target.
         bool walking = battle.battlePhase == PHASE_APPROACH && s == battle.actorSlot &&
                        battle.slotStates[s].walkTimer > 0;

@@ -24,6 +24,8 @@ void addSpoils(int killer, int enemySlot);
 
 // Animation shared by the phases: attack steps, the walk back, effects, numbers.
 void startAttackStep(int slot, int step);
+// The attacker jumps back home from where it stands.
+void startJumpBack(int slot);
 void stepAnimations();
 void startEffect(int32_t number, int slot);
 // The table row of the effect that plays (the plain hit for numbers without a row).

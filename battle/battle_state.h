@@ -159,6 +159,10 @@ struct BattleState {
     SlotState slotStates[BATTLE_SLOTS] = {};
     int32_t attackStep[BATTLE_SLOTS] = {};
     int32_t hitReached[BATTLE_SLOTS] = {};  // the hit frame of the running step was shown
+    // The jump back home: the line the jumper's feet follow (toward its home row) and
+    // its height above that line (negative is up), moved by the slot's jumpSpeed.
+    int32_t jumpLineY[BATTLE_SLOTS] = {};
+    double jumpHeight[BATTLE_SLOTS] = {};
     int32_t battlePhase = PHASE_SETUP;
     int32_t phaseTimer = 0;
     int32_t actorSlot = -1;

@@ -10,31 +10,31 @@
 #include "assets/sheets.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
+#include "battle/draw_parts.h"
 #include "battle/effect_table.h"
 #include "battle/traits.h"
+#include "battle/traits_battle.h"
 #include "data/techniques_traits.h"
 #include "field/map_data.h"
 #include "platform/kit.h"
 #include "story/field_link.h"
 
+using namespace battledraw;
+
 namespace {
 
+// Cuts of the effect sheet that replace the background (320 x 240 pictures).
+enum : int32_t { CUT_SEALED_SKY_Y = 480, CUT_FROZEN_Y = 1200 };
+// The glow of a field element, 火 水 風 土 雷 光 闇 無.
+const int FIELD_TINT[ELEMENT_COUNT][3] = {{255, 80, 0},   {40, 120, 255}, {60, 220, 120},
+                                          {170, 110, 40}, {255, 240, 60}, {255, 255, 220},
+                                          {110, 0, 160},  {160, 160, 160}};
 const int DRAW_ORDER[BATTLE_SLOTS] = {1, 4, 8, 0, 5, 9, 12, 2, 6, 10, 3, 7, 11};
 // Where each command icon slides in from, per command 1..9 (grid offsets x, y).
 const int ICON_DX[10] = {0, -1, 0, 1, -1, 0, 1, -1, 0, 1};
 const int ICON_DY[10] = {0, 1, 1, 1, 0, 0, 0, -1, -1, -1};
 // Picture of each command on the icon row of the window sheet.
 const int ICON_CELL[10] = {0, 7, 4, 5, 0, 0, 8, 2, 3, 1};
-
-void shadowText(int32_t font, int x, int y, const char* text, int r, int g, int b) {
-    drawText(font, x + 1, y + 1, text, 0, 0, 0);
-    drawText(font, x, y, text, r, g, b);
-}
-
-void drawGauge(int x, int y, int len, int width, int red, int green, int blue) {
-    kit::drawBox(x, y, x + width + 2, y + 3, kit::color(0, 0, 0), true);
-    if (len > 0) kit::drawBox(x + 1, y + 1, x + 1 + len, y + 2, kit::color(red, green, blue), true);
-}
 
 void drawPanel() {
     drawSheetRectBlend(0, 0, sheets.window, SheetRect{0, 1040, 320, 1094}, 1, 128);
@@ -49,60 +49,14 @@ void drawPanel() {
         std::snprintf(line, sizeof line, "%s %2d　%s %4d%s%4d　%s %3d%s%3d", "Lv", r.level, "HP",
                       r.hp, "/", hpMaximum(r), "SP", r.sp, "/", spMaximum(r));
         shadowText(fonts.fontSmall, 84, y, line, 255, 255, 255);
+        drawPanelGauges(i, i);
         for (int a = 0, n = 0; a < AILMENT_COUNT; ++a) {
             if (r.ailment[a] == 0) continue;
             drawSheetRect(240 + 8 * n, 12 * i + 5, sheets.window,
-                          SheetRect{8 * a, 80, 8 * a + 8, 88});
+                          SheetRect{8 * a, ICON_AILMENT8_Y, 8 * a + 8, ICON_AILMENT8_Y + 8});
             ++n;
         }
     }
-}
-
-void drawUnit(int s) {
-    const UnitRecord& r = battle.battleUnits[s];
-    const SlotState& st = battle.slotStates[s];
-    int w = r.cellWidth, h = r.cellHeight - st.sink;
-    if (w <= 0 || h <= 0) return;
-    int left = (r.sheetColumn + r.battleFrame) * r.cellWidth;
-    int top = r.sheetRow * r.cellHeight;
-    int x = st.x - r.drawOffsetX + overlays.shake.offsetX;
-    int y = st.y - r.drawOffsetY + st.sink + overlays.shake.offsetY;
-    drawSheetRect(x, y, sheets.chr64, SheetRect{left, top, left + w, top + h});
-    int iconX = x + w / 2 - 4;
-    if (st.stunned) drawSheetRect(iconX - 4, y - 10, sheets.window, SheetRect{0, 1728, 8, 1736});
-    if (st.staggered) drawSheetRect(iconX + 4, y - 10, sheets.window, SheetRect{8, 1728, 16, 1736});
-    for (int a = 0, n = 0; a < AILMENT_DEATH; ++a) {
-        if (r.ailment[a] == 0) continue;
-        drawSheetRect(x + 8 * n, y + h - 8, sheets.window, SheetRect{8 * a, 80, 8 * a + 8, 88});
-        ++n;
-    }
-}
-
-void drawUnitGauges(int s) {
-    const UnitRecord& r = battle.battleUnits[s];
-    const SlotState& st = battle.slotStates[s];
-    int x = st.x - r.drawOffsetX, y = st.y - r.drawOffsetY + r.cellHeight + 1;
-    drawGauge(x, y, st.hpBarLen * 24 / GAUGE_HP, 24, 64, 224, 64);
-    if (isPartySlot(s)) drawGauge(x, y + 4, st.spBarLen * 24 / GAUGE_SP, 24, 64, 128, 255);
-    drawSheetRect(x, y + 8, sheets.window, SheetRect{0, 1776, 26, 1779});
-    if (st.timeBarLen > 0)
-        drawSheetRect(x + 1, y + 9, sheets.window, SheetRect{1, 1780, 1 + st.timeBarLen, 1782});
-}
-
-void drawTargetHint() {
-    int a = battle.actorSlot, t = battle.targetSlot;
-    if (battle.battlePhase != PHASE_TARGET || a < 0 || t < 0 || !slotActive(t)) return;
-    const SlotState& st = battle.slotStates[t];
-    const UnitRecord& r = battle.battleUnits[t];
-    drawSheetRect(st.x - 8, st.y - r.drawOffsetY - 16, sheets.window, SheetRect{0, 1648, 16, 1664});
-    if (battle.isHealing) return;
-    int chance =
-        statTotal(a, STAT_HIT) - (statTotal(t, STAT_FLEE) + battle.slotStates[t].turns / 10);
-    chance = chance < 1 ? 1 : (chance > 99 ? 99 : chance);
-    if (st.stunned) chance = 100;
-    char line[32];
-    std::snprintf(line, sizeof line, "%s%3d％", "命中", chance);
-    shadowText(fonts.fontSmall, st.x - 16, st.y - r.drawOffsetY - 28, line, 255, 255, 255);
 }
 
 void drawEffect() {
@@ -143,8 +97,7 @@ void drawCommandMenu() {
     char line[120];
     std::snprintf(line, sizeof line, "%s：%s", battle.commands[battle.command].name,
                   battle.commands[battle.command].description);
-    int len = static_cast<int>(std::strlen(line));
-    shadowText(fonts.fontSmall, (320 - len * 5) / 2, 222, line, 255, 255, 255);
+    shadowText(fonts.fontSmall, (320 - smallTextWidth(line)) / 2, 222, line, 255, 255, 255);
 }
 
 void drawNumber() {
@@ -177,9 +130,11 @@ void drawNotices() {
         shadowText(fonts.fontLarge, 110, 112, "全滅した……", 255, 255, 255);
     if ((battle.battlePhase == PHASE_NOTICE || battle.battlePhase == PHASE_TRAIT_LEARNED) &&
         battle.notice[0]) {
+        kit::setBlendMode(1, 144);
         kit::drawBox(0, 112, 320, 130, kit::color(0, 0, 0), true);
-        int len = static_cast<int>(std::strlen(battle.notice));
-        shadowText(fonts.fontSmall, (320 - len * 5) / 2, 116, battle.notice, 255, 255, 255);
+        kit::setBlendMode(0, 0);
+        shadowText(fonts.fontSmall, (320 - smallTextWidth(battle.notice)) / 2, 116, battle.notice,
+                   255, 255, 255);
     }
 }
 
@@ -194,13 +149,37 @@ void drawSpoils() {
     shadowText(fonts.fontSmall, 80, 116, line, 255, 255, 255);
 }
 
+// The map's background; while time stands still the frozen field, under 隔離された空 the
+// mist, and under a field element the field glows in its colour.
+void drawBackground() {
+    if (traitRunning(TRAIT_TIME_STOP)) {
+        drawSheetRect(0, 0, sheets.effect, SheetRect{0, CUT_FROZEN_Y, 320, CUT_FROZEN_Y + 240});
+        return;
+    }
+    if (traitRunning(TRAIT_NULL_SKY)) {
+        drawSheetRect(0, 0, sheets.effect,
+                      SheetRect{0, CUT_SEALED_SKY_Y, 320, CUT_SEALED_SKY_Y + 240});
+        return;
+    }
+    int row = currentHeader().f[HDR_BATTLE_BACKGROUND];
+    if (row < 0) row = 0;
+    drawSheetRect(0, 0, sheets.batlhaikei, SheetRect{0, 240 * row, 320, 240 * row + 240});
+    for (int t = 0; t < BATTLE_TRAIT_ROWS; ++t) {
+        if (!traitRunning(t) || trait(t).effectCode != TRAIT_KIND_FIELD_ELEMENT) continue;
+        int e = trait(t).element >= 0 && trait(t).element < ELEMENT_COUNT ? trait(t).element : 0;
+        kit::setBlendMode(1, 72);
+        kit::drawBox(0, 0, 320, 240,
+                     kit::color(FIELD_TINT[e][0], FIELD_TINT[e][1], FIELD_TINT[e][2]), true);
+        kit::setBlendMode(0, 0);
+        break;
+    }
+}
+
 }  // namespace
 
 void battleDraw() {
     if (battle.battlePhase == PHASE_SETUP) return;
-    int row = currentHeader().f[HDR_BATTLE_BACKGROUND];
-    if (row < 0) row = 0;
-    drawSheetRect(0, 0, sheets.batlhaikei, SheetRect{0, 240 * row, 320, 240 * row + 240});
+    drawBackground();
     if (battle.battlePhase != PHASE_SPOILS) drawPanel();
     bool escaping = battle.battlePhase == PHASE_ESCAPED;
     for (int s : DRAW_ORDER) {
@@ -209,9 +188,14 @@ void battleDraw() {
         if (escaping && isPartySlot(s)) continue;
         drawUnit(s);
     }
-    for (int s = 0; s < BATTLE_SLOTS; ++s)
-        if (slotAlive(s) && !(escaping && isPartySlot(s))) drawUnitGauges(s);
+    for (int s = 0; s < BATTLE_SLOTS; ++s) {
+        if (!slotAlive(s) || (escaping && isPartySlot(s))) continue;
+        drawUnitGauges(s);
+        drawUnitTraitIcons(s);
+    }
     drawTargetHint();
+    drawEvadeHints();
+    if (battle.battlePhase != PHASE_SPOILS) drawFieldTraitIcons();
     drawEffect();
     drawCommandMenu();
     drawNumber();

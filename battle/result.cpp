@@ -1,7 +1,5 @@
 #include "battle/result.h"
 
-#include "menus/character.h"
-
 #include <cstdio>
 #include <cstdlib>
 
@@ -20,6 +18,7 @@
 #include "data/techniques_traits.h"
 #include "field/field.h"
 #include "field/map_data.h"
+#include "menus/character.h"
 #include "story/field_link.h"
 #include "story/interpreter.h"
 
@@ -275,6 +274,8 @@ void resultStart() {
     if (!result.eventBattle) writePartyBack();
     result.oldGold = party.gold;
     result.oldSkillPoints = party.skillPoints;
+    result.shownGold = party.gold;
+    result.shownSkillPoints = party.skillPoints;
     for (int p = 0; p < PARTY_SLOTS; ++p) {
         if (!hasMember(p)) continue;
         UnitRecord& r = party.roster[p];
@@ -290,25 +291,29 @@ void resultStart() {
 }
 
 void resultMoney() {
-    bool moved = false;
     int32_t goldGoal = result.oldGold + battle.spoilsGold;
     int32_t spGoal = result.oldSkillPoints + battle.spoilsSkillPoints;
+    bool moved = false;
     if (pressConfirm) {
-        party.gold = goldGoal;
-        party.skillPoints = spGoal;
+        result.shownGold = goldGoal;
+        result.shownSkillPoints = spGoal;
     }
-    if (party.gold < goldGoal) {
-        party.gold += 1;
+    if (result.shownGold < goldGoal) {
+        result.shownGold += 1;
         moved = true;
     }
-    if (party.skillPoints < spGoal) {
-        party.skillPoints += 1;
+    if (result.shownSkillPoints < spGoal) {
+        result.shownSkillPoints += 1;
         moved = true;
     }
-    if (moved)
+    if (moved) {
         playSe(SE_COUNT);
-    else
-        result.resultState = RESULT_EXP;
+        return;
+    }
+    // Paid once, whatever happened to the count: the party holds exactly old + spoils.
+    party.gold = goldGoal;
+    party.skillPoints = spGoal;
+    result.resultState = RESULT_EXP;
 }
 
 void resultExp() {
@@ -433,9 +438,9 @@ void updateBattleResult() {
 void drawBattleResult() {
     drawSheetRect(0, 0, sheets.zengamen, SheetRect{0, 240, 320, 480});
     char line[64];
-    std::snprintf(line, sizeof line, "Gold       %10d", party.gold);
+    std::snprintf(line, sizeof line, "Gold       %10d", result.shownGold);
     drawShadowText(fonts.fontSmall, 16, 16, line, 255, 255, 255);
-    std::snprintf(line, sizeof line, "Skill Point%10d", party.skillPoints);
+    std::snprintf(line, sizeof line, "Skill Point%10d", result.shownSkillPoints);
     drawShadowText(fonts.fontSmall, 16, 25, line, 255, 255, 255);
     for (int p = 0; p < PARTY_SLOTS; ++p) {
         if (!hasMember(p)) continue;
@@ -456,7 +461,6 @@ void drawBattleResult() {
         drawShadowText(fonts.fontSmall, 100, 116, item(ITEM_LETTER).name, 255, 255, 255);
     }
 }
-
 
 void resetBattleResult() {
     result = ResultState{};

@@ -23,6 +23,10 @@ struct ResultState {
     int32_t resultTimer = 0;
     int32_t oldGold = 0;
     int32_t oldSkillPoints = 0;
+    // The counted-up gold and skill points on the screen; the party's own counters get
+    // the spoils in one step when the count has finished.
+    int32_t shownGold = 0;
+    int32_t shownSkillPoints = 0;
     int32_t oldExp[PARTY_SLOTS] = {};
     int32_t pendingLevel[PARTY_SLOTS] = {};
     int32_t shownLevel[PARTY_SLOTS] = {};

@@ -6,6 +6,7 @@
 
 #include "app/input.h"
 #include "assets/sound.h"
+#include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/traits_battle.h"
 #include "data/inventory.h"
@@ -124,11 +125,20 @@ int learnTraitCheck(int actorSlot) {
 void updateTraitLearned() {
     int actor = battle.actorSlot;
     int t = traitState.learnedTrait;
-    if (battle.phaseTimer == 0) {
+    if (battle.phaseTimer == 0 && traitState.learnStep == 0) {
         if (t < 0 || actor < 0) {
             setPhase(PHASE_CLOCK);
             return;
         }
+        // The trait shows what it does before it is announced.
+        startEffect(trait(t).param416, actor);
+        battle.phaseTimer = 1;
+        return;
+    }
+    if (traitState.learnStep == 0) {
+        if (battle.effectPlaying) return;
+        traitState.learnStep = 1;
+        battle.phaseTimer = 0;
         battle.slotStates[actor].traitsLearned += 1;
         UnitRecord& r = battle.battleUnits[actor];
         learnTrait(r, t);
@@ -144,6 +154,7 @@ void updateTraitLearned() {
         (battle.phaseTimer > 1 && (pressConfirm || pressCancel))) {
         battle.notice[0] = '\0';
         traitState.learnedTrait = -1;
+        traitState.learnStep = 0;
         setPhase(PHASE_CLOCK);
     }
 }

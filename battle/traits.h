@@ -14,15 +14,26 @@ enum : int32_t {
     LEARNABLE_TRAITS = 37,  // rows 0..36 form the trees
     TRAIT_FIRE_BOOST = 0,
     TRAIT_FROZEN = 5,
+    TRAIT_REFLECTION = 6,
+    TRAIT_STAGNATION = 7,
     TRAIT_INSIGHT = 8,
     TRAIT_TIME_STOP = 9,
     TRAIT_NULL_SKY = 12,
     TRAIT_RISEN_EARTH = 16,
+    TRAIT_TREMOR = 17,
+    TRAIT_LIGHTNING_ROD = 21,
+    TRAIT_NERVE_THUNDER = 23,
+    TRAIT_CHANGE_OF_HEART = 26,
+    TRAIT_FUTILE_WAR = 27,
     TRAIT_BOUND_PRAYER = 28,
+    TRAIT_ABYSS_FEAR = 30,
+    TRAIT_PLAGUE = 31,
+    TRAIT_ABYSS_RUIN = 33,
     TRAIT_PETAL = 35,
     TRAIT_FLOWER = 36,
     TRAIT_DIS_HEAT_FIRST = 37,
     TRAIT_DIS_HEAT_LAST = 41,
+    TRAIT_SFTB = 42,
     TRAIT_KIND_FIELD_ELEMENT = 1005,
     TRAIT_KIND_GOLD = 1008,
 };
@@ -34,8 +45,13 @@ struct TraitBattleState {
     int32_t traitOnUnit[BATTLE_TRAIT_ROWS][BATTLE_SLOTS] = {};
     int32_t timeStopUser = -1;  // the only slot whose timer runs during time stop
     int32_t learnedTrait = -1;  // the trait PHASE_TRAIT_LEARNED announces
-    int32_t useStep = 0;        // PHASE_TRAIT: open the trait page, wait, choose a target
+    int32_t useStep = 0;        // PHASE_TRAIT: open the trait page, wait, choose a target, play
     int32_t usedTrait = -1;
+    int32_t nextPhase = 1;    // where PHASE_TRAIT goes once the effect has played
+    int32_t missSlot = -1;    // the target that stepped back from a failed trait
+    int32_t traitAction = 0;  // the action that runs is a trait's damage or healing
+    int32_t matterCount = 0;  // dark matter a dark-matter attack counted before it was spent
+    int32_t learnStep = 0;    // PHASE_TRAIT_LEARNED: 0 the effect plays, 1 the message
 };
 extern TraitBattleState traitState;
 

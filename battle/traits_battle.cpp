@@ -1,46 +1,19 @@
-// The 特異 command from the choice on the trait page to the end of the trait's effect.
+// The rules of traits in battle: which trait the page may use, the success chance, the
+// healing and stat formulas and their undo, the music time stop pauses; the tally of
+// commands and trait kinds the state dump shows.
 #include "battle/traits_battle.h"
 
 #include <cstdlib>
 
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sound.h"
 #include "battle/battle.h"
 #include "battle/traits.h"
 #include "battle/turn_flow.h"
-#include "data/roster_ops.h"
 #include "data/techniques_traits.h"
-#include "menus/camp.h"
-#include "menus/character.h"
 
 BattleTally battleTally;
 
 namespace {
-
-enum : int32_t {
-    STEP_OPEN = 0,
-    STEP_WAIT = 1,
-    STEP_TARGET = 2,
-    TARGET_ONE_ENEMY = 0,
-    TARGET_PARTY = 1,
-    TARGET_ENEMIES = 2,
-    TARGET_EVERY = 3,
-    TARGET_USER = 4,
-    TARGET_ONE_MEMBER = 5,
-    TARGET_ONE_ENEMY_B = 6,
-    TARGET_OTHERS = 7,
-    TARGET_OTHER_MEMBER = 8,
-    SUB_KIND_HEAL = 13,
-    TRAIT_STAGNATION = 7,
-    TRAIT_TREMOR = 17,
-    TRAIT_REFLECTION = 6,
-    TRAIT_ABYSS_FEAR = 30,
-    TRAIT_ABYSS_RUIN = 33,
-    TRAIT_CHANGE_OF_HEART = 26,
-    SE_TRAIT_ADD = 97,
-    SE_STEP = 9,
-};
 
 const char* const REFUSALS[9] = {
     "",
@@ -58,261 +31,6 @@ const char* const COMMAND_NAMES[COMMAND_ROWS] = {"攻撃", "蓄積", "防御", "
                                                  "攻撃", "回避", "特異", "道具", "回復"};
 
 int32_t pausedMp3 = -1, pausedMidi = -1;
-
-int evasion(int slot) {
-    const UnitRecord& r = turn::unitAt(slot);
-    return r.baseStats[STAT_FLEE] + r.bonus[STAT_FLEE] + battle.slotStates[slot].buff[STAT_FLEE];
-}
-
-bool targetsEnemy(int kind) {
-    return kind == TARGET_ONE_ENEMY || kind == TARGET_ONE_ENEMY_B;
-}
-
-bool chosenTarget(int kind) {
-    return targetsEnemy(kind) || kind == TARGET_ONE_MEMBER || kind == TARGET_OTHER_MEMBER;
-}
-
-bool selectable(int slot, int kind) {
-    int user = battle.actorSlot;
-    if (!slotAlive(slot)) return false;
-    if (targetsEnemy(kind)) return isPartySlot(slot) != isPartySlot(user);
-    if (kind == TARGET_OTHER_MEMBER && slot == user) return false;
-    return isPartySlot(slot) == isPartySlot(user);
-}
-
-int firstSelectable(int kind) {
-    for (int s = 0; s < BATTLE_SLOTS; ++s)
-        if (selectable(s, kind)) return s;
-    return -1;
-}
-
-void moveTarget(int kind, int step) {
-    int slot = battle.targetSlot;
-    for (int i = 0; i < BATTLE_SLOTS; ++i) {
-        slot = (slot + step + BATTLE_SLOTS) % BATTLE_SLOTS;
-        if (selectable(slot, kind)) {
-            if (slot != battle.targetSlot) playSe(turn::SE_CURSOR);
-            battle.targetSlot = slot;
-            return;
-        }
-    }
-}
-
-void openTraitPage() {
-    int slot = battle.actorSlot;
-    character.battleMember = &battle.battleUnits[slot];
-    character.battleDarkMatter = battle.darkMatter;
-    character.battleFixed = turn::fixedBattle() ? 1 : 0;
-    int standing = 0;
-    for (int p = 0; p < PARTY_SLOTS; ++p)
-        if (battle.battleUnits[p].active == 1 && battle.battleUnits[p].ailment[6] != 1)
-            standing += 1;
-    character.battleStanding = standing;
-    character.charState = CHAR_TRAIT_USE;
-    character.traitSubstate = TRAIT_ENTER;
-    camp.charTab = CHAR_TAB_TRAITS;
-    sceneFlag(SLOT_BATTLE) = 0;
-    sceneFlag(SLOT_CHARACTER) = 1;
-    traitState.useStep = STEP_WAIT;
-}
-
-bool rolls(int t, int target) {
-    const TraitRecord& tr = trait(t);
-    if (t == TRAIT_ABYSS_FEAR && turn::fixedBattle()) return false;
-    int chance = traitChance(tr.effectParams[3], tr.rate, evasion(target));
-    return std::rand() % 100 < chance;
-}
-
-void countEffect(int code) {
-    if (code >= TRAIT_KIND_FIRST && code < TRAIT_KIND_FIRST + TRAIT_KIND_COUNT)
-        battleTally.traitEffects[code - TRAIT_KIND_FIRST] += 1;
-}
-
-// Lays a unit effect (kinds 1003, 1004 and the like) on one slot.
-void layUnitEffect(int t, int slot) {
-    const TraitRecord& tr = trait(t);
-    if (traitState.traitOnUnit[t][slot]) {
-        traitState.traitUnitTime[t][slot] = tr.effectParams3[1];
-        return;
-    }
-    SlotState& s = battle.slotStates[slot];
-    UnitRecord& r = turn::unitAt(slot);
-    traitStatChange(tr.effectParams[2], tr.effectParams[1], r, s.buff, r.hp, 1);
-    if (tr.effectParams2[0] >= 0 && tr.effectParams2[0] < ELEMENT_COUNT)
-        s.elementBuff[tr.effectParams2[0]] += tr.effectParams2[1];
-    if (tr.effectParams2[2] >= 0 && tr.effectParams2[2] < ELEMENT_COUNT)
-        s.elementBuff[tr.effectParams2[2]] += tr.effectParams2[3];
-    if (t == TRAIT_REFLECTION) {
-        int e = unitElement(r);
-        s.buffElement = e;
-        s.buffElementValue = s.elementBuff[e];
-        s.elementBuff[e] -= 2 * (r.affinity[e] + r.reserved516[e]);
-    }
-    if (t == TRAIT_BOUND_PRAYER) s.regenInterval -= tr.effectParams[1];
-    traitState.traitOnUnit[t][slot] = 1;
-    traitState.traitUnitTime[t][slot] = tr.effectParams3[1];
-    refreshGauges(slot);
-}
-
-void stun(int slot) {
-    SlotState& s = battle.slotStates[slot];
-    if (s.stunned) return;
-    s.stunned = 1;
-    s.stunGauge = 0;
-    s.time += turn::DELAY_ATTACK;
-}
-
-void afterEffect(int next) {
-    battle.returnPhase = next;
-    setPhase(PHASE_EFFECT);
-}
-
-void startField(int t, int user) {
-    const TraitRecord& tr = trait(t);
-    traitState.traitTime[t] = tr.effectParams3[1];
-    traitState.traitActive[t] = 1;
-    if (t == TRAIT_TIME_STOP) {
-        traitState.timeStopUser = user;
-        pausedMp3 = stopAllMp3();
-        pausedMidi = stopAllMidi();
-    }
-}
-
-// Damage of kinds 1001 and 1002 and of the abyss traits, through the gauge phase.
-void startDamage(int t, int target, int32_t damage) {
-    const TraitRecord& tr = trait(t);
-    if (tr.element == ELEM_THUNDER && traitOn(TRAIT_FROZEN, target)) {
-        damage *= 3;
-        traitState.traitOnUnit[TRAIT_FROZEN][target] = 0;
-        traitState.traitUnitTime[TRAIT_FROZEN][target] = 0;
-    }
-    if (traitRunning(TRAIT_FIRE_BOOST)) damage *= 2;
-    if (traitRunning(TRAIT_RISEN_EARTH) && isPartySlot(target)) damage -= damage * 10 / 100;
-    if (traitRunning(TRAIT_NULL_SKY)) damage = 0;
-    battle.targetSlot = target;
-    battle.hpBefore = turn::unitAt(target).hp;
-    battle.damage = damage;
-    battle.hitLanded = 1;
-    battle.isHealing = 0;
-    playSe(turn::SE_HIT);
-    showNumber(target, damage, 0);
-    afterEffect(PHASE_GAUGE);
-}
-
-void useTrait(int t, int target) {
-    const TraitRecord& tr = trait(t);
-    int user = battle.actorSlot;
-    UnitRecord& u = turn::unitAt(user);
-    int kind = tr.effectParams[0];
-    int v = tr.effectParams[1];
-    if (tr.element >= 0 && tr.element < ELEMENT_COUNT) battle.darkMatter[tr.element] -= tr.cost;
-    startEffect(tr.param416, target >= 0 ? target : user);
-    countEffect(tr.effectCode);
-    turn::setDelay(user, tr.effectParams3[0]);
-    bool hit = target >= 0 && rolls(t, target);
-    switch (tr.effectCode) {
-        case TRAIT_KIND_LEVEL_DAMAGE:
-            if (hit) return startDamage(t, target, v * u.level);
-            break;
-        case TRAIT_KIND_MATTER_DAMAGE: {
-            int e = tr.effectParams2[0];
-            int32_t n = e >= 0 && e < ELEMENT_COUNT ? battle.darkMatter[e] : 0;
-            if (e >= 0 && e < ELEMENT_COUNT) battle.darkMatter[e] = 0;
-            if (hit) return startDamage(t, target, v * n);
-            break;
-        }
-        case TRAIT_ABYSS_FEAR:
-        case TRAIT_ABYSS_RUIN:
-            if (hit)
-                return startDamage(t, target,
-                                   static_cast<int32_t>(v / 100.0 * turn::unitAt(target).hp));
-            break;
-        case TRAIT_KIND_HEAL:
-            if (hit) {
-                battle.targetSlot = target;
-                battle.hpBefore = turn::unitAt(target).hp;
-                battle.damage = traitHeal(u.baseStats[STAT_KNOW] + u.bonus[STAT_KNOW], u.level,
-                                          u.affinity[ELEM_LIGHT]);
-                battle.isHealing = 1;
-                return afterEffect(PHASE_GAUGE);
-            }
-            break;
-        case TRAIT_KIND_DARK_MATTER:
-            if (tr.effectParams2[0] >= 0 && tr.effectParams2[0] < ELEMENT_COUNT)
-                battle.darkMatter[tr.effectParams2[0]] += tr.effectParams2[3];
-            playSe(SE_TRAIT_ADD);
-            break;
-        case TRAIT_KIND_STUN:
-            for (int s = 4; s < BATTLE_SLOTS; ++s)
-                if (slotAlive(s) && (kind == TARGET_ENEMIES || (s == target && hit))) stun(s);
-            break;
-        case TRAIT_STAGNATION:
-            for (int s = 4; s < BATTLE_SLOTS; ++s)
-                if (slotAlive(s)) battle.slotStates[s].time += v;
-            break;
-        case TRAIT_TREMOR:
-            for (int s = 4; s < BATTLE_SLOTS; ++s) {
-                if (!slotAlive(s) || !rolls(t, s)) continue;
-                battle.slotStates[s].staggerGauge += v;
-                battle.slotStates[s].staggered = 1;
-            }
-            break;
-        case TRAIT_FROZEN:
-            if (hit) {
-                traitState.traitOnUnit[t][target] = 1;
-                traitState.traitUnitTime[t][target] = tr.effectParams3[1];
-            }
-            break;
-        case TRAIT_BOUND_PRAYER:
-            for (int p = 0; p < PARTY_SLOTS; ++p)
-                if (p != user && slotAlive(p)) layUnitEffect(t, p);
-            battle.slotStates[user].time = tr.effectParams3[1];
-            break;
-        case TRAIT_FIRE_BOOST:
-        case TRAIT_INSIGHT:
-        case TRAIT_TIME_STOP:
-        case TRAIT_NULL_SKY:
-        case TRAIT_RISEN_EARTH:
-        case TRAIT_KIND_FIELD_ELEMENT:
-        case TRAIT_KIND_GOLD:
-            startField(t, user);
-            break;
-        default:
-            // Unit effects: kinds 1003 and 1004, 改心の光, 水面に映る未来, ディス・ヒート.
-            if (kind == TARGET_PARTY || kind == TARGET_EVERY) {
-                int last = kind == TARGET_PARTY ? int{PARTY_SLOTS} : int{BATTLE_SLOTS};
-                for (int s = 0; s < last; ++s)
-                    if (slotAlive(s)) layUnitEffect(t, s);
-            } else if (kind == TARGET_OTHERS) {
-                for (int p = 0; p < PARTY_SLOTS; ++p)
-                    if (p != user && slotAlive(p)) layUnitEffect(t, p);
-            } else if (hit) {
-                layUnitEffect(t, target);
-                if (tr.effectParams[2] == SUB_KIND_HEAL) {
-                    battle.targetSlot = target;
-                    battle.hpBefore = turn::unitAt(target).hp;
-                    battle.damage = v * u.level;
-                    battle.isHealing = 1;
-                    return afterEffect(PHASE_GAUGE);
-                }
-            }
-            break;
-    }
-    afterEffect(PHASE_CLOCK);
-}
-
-void updateTargetStep() {
-    const TraitRecord& tr = trait(traitState.usedTrait);
-    int kind = tr.effectParams[0];
-    if (pressCancel) {
-        playSe(turn::SE_CANCEL);
-        traitState.useStep = STEP_OPEN;
-        return;
-    }
-    if (input.dirRepeat == 4 || input.dirRepeat == 8) moveTarget(kind, -1);
-    if (input.dirRepeat == 6 || input.dirRepeat == 2) moveTarget(kind, 1);
-    if (pressConfirm) useTrait(traitState.usedTrait, battle.targetSlot);
-}
 
 }  // namespace
 
@@ -338,7 +56,7 @@ int traitUseRefusal(const UnitRecord& r, int t, const int32_t* darkMatter, bool 
     int reason = traitAvailability(r, t, darkMatter);
     if (reason != 0) return reason;
     int code = trait(t).effectCode;
-    if (code == 42) return 7;
+    if (code == TRAIT_SFTB) return 7;
     if ((code == TRAIT_DIS_HEAT_FIRST || code == TRAIT_BOUND_PRAYER) && standing < 2) return 8;
     if (code == TRAIT_PETAL || code == TRAIT_FLOWER) return 3;
     if (fixedBattle && (code == TRAIT_ABYSS_RUIN || code == TRAIT_ABYSS_FEAR)) return 4;
@@ -417,45 +135,15 @@ void undoUnitEffect(int t, int slot) {
         s.elementBuff[tr.effectParams2[2]] -= tr.effectParams2[3];
 }
 
+void pauseTimeStopMusic() {
+    pausedMp3 = stopAllMp3();
+    pausedMidi = stopAllMidi();
+}
+
 void resumeTimeStopMusic() {
     if (pausedMp3 >= 0)
         playMp3Loop(pausedMp3);
     else if (pausedMidi >= 0)
         playMidiLoop(pausedMidi);
     pausedMp3 = pausedMidi = -1;
-}
-
-void updateTraitPhase() {
-    switch (traitState.useStep) {
-        case STEP_OPEN:
-            openTraitPage();
-            return;
-        case STEP_TARGET:
-            updateTargetStep();
-            return;
-        default:
-            return;  // the trait page runs
-    }
-}
-
-void battleTraitChosen(int t) {
-    sceneFlag(SLOT_BATTLE) = 1;
-    sceneFlag(SLOT_CHARACTER) = 0;
-    character.battleMember = nullptr;
-    if (t < 0) {
-        traitState.useStep = STEP_OPEN;
-        battle.menuState = MENU_OPENING;
-        setPhase(PHASE_COMMAND);
-        return;
-    }
-    traitState.usedTrait = t;
-    int kind = trait(t).effectParams[0];
-    if (trait(t).effectCode == TRAIT_KIND_HEAL) battle.isHealing = 1;
-    if (chosenTarget(kind)) {
-        battle.targetSlot = firstSelectable(kind);
-        traitState.useStep = STEP_TARGET;
-        return;
-    }
-    traitState.useStep = STEP_OPEN;
-    useTrait(t, kind == TARGET_USER ? battle.actorSlot : -1);
 }

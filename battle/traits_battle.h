@@ -52,5 +52,8 @@ void updateTraitPhase();
 void battleTraitChosen(int t);
 // The end of a unit effect that changed stats or affinities.
 void undoUnitEffect(int t, int slot);
-// The end of time stop: the music that stopped plays again.
+// Time stop stops the music; its end plays it again.
+void pauseTimeStopMusic();
 void resumeTimeStopMusic();
+// A trait that strikes several slots goes on with the next marked one.
+void traitStrikeNext(int slot);

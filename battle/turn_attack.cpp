@@ -65,6 +65,41 @@ void hitSound(int actor) {
     if (se >= 0) playSe(se);
 }
 
+// Screen box of a slot's sprite with its feet at (x, y).
+struct Box {
+    int left, top, right, bottom;
+};
+Box spriteBox(int slot, int x, int y) {
+    const UnitRecord& r = unitAt(slot);
+    return Box{x - r.drawOffsetX, y - r.drawOffsetY, x - r.drawOffsetX + r.cellWidth,
+               y - r.drawOffsetY + r.cellHeight};
+}
+
+// Where a walking attacker stops: its sprite against the target's right edge, on the
+// target's line; further right while that place would cover another unit standing there.
+int walkStop(int actor, int target) {
+    const SlotState& t = battle.slotStates[target];
+    const UnitRecord& a = unitAt(actor);
+    Box tb = spriteBox(target, t.x, t.y);
+    int stopX = tb.right + a.drawOffsetX;
+    for (bool moved = true; moved;) {
+        moved = false;
+        Box ab = spriteBox(actor, stopX, t.y);
+        for (int s = 0; s < BATTLE_SLOTS; ++s) {
+            if (s == actor || !slotAlive(s)) continue;
+            const SlotState& o = battle.slotStates[s];
+            Box ob = spriteBox(s, o.homeX, o.homeY);
+            bool overlap = ab.left < ob.right && ob.left < ab.right && ab.top < ob.bottom &&
+                           ob.top < ab.bottom;
+            if (overlap) {
+                stopX = ob.right + a.drawOffsetX;
+                moved = true;
+            }
+        }
+    }
+    return stopX;
+}
+
 bool mayFollowUp(int actor) {
     int id = unitAt(actor).id;
     if (id == 11 || id == 31) return true;
@@ -153,7 +188,7 @@ void updateApproach() {
     SlotState& a = battle.slotStates[actor];
     if (a.walkTimer > 0) {
         const SlotState& t = battle.slotStates[target];
-        int stopX = t.x + unitAt(target).cellWidth;
+        int stopX = walkStop(actor, target);
         if (actor == target || !isPartySlot(actor)) stopX = a.x;
         int dx = stopX - a.x;
         a.x += dx < -WALK_STEP ? -WALK_STEP : (dx > WALK_STEP ? WALK_STEP : dx);
@@ -260,7 +295,7 @@ void updateGauge() {
     if (battle.phaseTimer < GAUGE_FRAMES) return;
     t.hp = goal;
     refreshGauges(target);
-    if (battle.actorSlot >= 0 && !battle.ailmentHit)
+    if (battle.actorSlot >= 0 && !battle.ailmentHit && !traitState.traitAction)
         applyStagger(battle.actorSlot, target, battle.hitLanded);
     setPhase(PHASE_KO_CHECK);
 }

@@ -12,6 +12,7 @@
 #include "battle/battle_state.h"
 #include "battle/damage.h"
 #include "battle/traits.h"
+#include "battle/traits_battle.h"
 #include "battle/turn_flow.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
@@ -66,6 +67,7 @@ void endTurn() {
     battle.counterActive = 0;
     battle.nextDelay = 0;
     battle.multiAction = 0;
+    traitState.traitAction = 0;
     if (turn >= 0 && slotActive(turn)) {
         if (charmed(turn)) {
             delay = 0;
@@ -110,7 +112,7 @@ void nextAttackStep(int actor) {
 // The attack chain's next link: an extra attack on the next enemy or the same one, the
 // interrupted attack after a pre-emptive strike, or a counterattack. False when none.
 bool chainGoesOn(int actor, int target) {
-    if (actor < 0) return false;
+    if (actor < 0 || traitState.traitAction) return false;
     if (!slotAlive(target) && battle.extraAttacks > 0) {
         int next = firstAliveSlot(otherFrom(actor), otherTo(actor));
         if (next >= 0) {
@@ -145,6 +147,10 @@ bool chainGoesOn(int actor, int target) {
 bool nextOfSeveral() {
     for (int s = 0; s < BATTLE_SLOTS; ++s) {
         if (battle.multiTargets[s] && slotAlive(s)) {
+            if (traitState.traitAction) {
+                traitStrikeNext(s);
+                return true;
+            }
             battle.targetSlot = s;
             setPhase(PHASE_RESOLVE);
             return true;
@@ -197,10 +203,9 @@ void updateSink() {
 
 void updateEndAction() {
     int actor = battle.actorSlot, target = battle.targetSlot;
-    if (actor >= 0 && battle.slotStates[actor].x != battle.slotStates[actor].homeX) {
-        battle.slotStates[actor].jumping = 1;
-        battle.slotStates[actor].jumpSpeed = -2.0;
-    }
+    if (actor >= 0 && battle.slotStates[actor].x != battle.slotStates[actor].homeX &&
+        !battle.slotStates[actor].jumping)
+        startJumpBack(actor);
     clearFired();
     if (aliveCount(0, PARTY_SLOTS) == 0) {
         defeatRule(PHASE_END_ACTION);

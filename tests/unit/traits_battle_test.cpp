@@ -2,10 +2,12 @@
 
 #include <gtest/gtest.h>
 
+#include "app/input.h"
 #include "app/scene.h"
 #include "battle/battle_state.h"
 #include "battle/traits.h"
 #include "data/techniques_traits.h"
+#include "story/interpreter.h"
 #include "test_support.h"
 
 namespace {
@@ -138,6 +140,90 @@ TEST_F(TraitUse, TimeStopRecordsItsUserAndEndsWhenForced) {
     EXPECT_EQ(traitState.timeStopUser, 0);
     expireTraits(-1, true);
     EXPECT_FALSE(traitRunning(9));
+}
+
+// A trait with dark matter to pay for it, used on `target` when it names one.
+void useOn(int t, int target) {
+    battle.darkMatter[trait(t).element] += trait(t).cost;
+    battleTraitChosen(t);
+    if (target >= 0) {
+        battle.targetSlot = target;
+        pressConfirm = 1;
+        updateTraitPhase();
+        pressConfirm = 0;
+    }
+}
+
+TEST_F(TraitUse, GroupDamageStrikesEveryEnemyInTurnThroughTheShake) {
+    const TraitRecord& tr = trait(19);  // level damage on all enemies
+    ASSERT_EQ(tr.effectCode, TRAIT_KIND_LEVEL_DAMAGE);
+    ASSERT_EQ(tr.effectParams[0], 2);
+    battle.battleUnits[5] = battle.battleUnits[4];
+    battle.slotStates[5] = slotTemplate(5);
+    battle.battleUnits[4].affinity[tr.element] = 50;
+    useOn(19, -1);
+    EXPECT_EQ(battle.battlePhase, PHASE_EFFECT);
+    EXPECT_EQ(battle.returnPhase, PHASE_SHAKE);
+    EXPECT_EQ(battle.targetSlot, 4);
+    EXPECT_EQ(battle.damage, tr.effectParams[1] * 3 / 2);  // level 3, half resisted
+    EXPECT_EQ(battle.multiTargets[5], 1);
+    EXPECT_EQ(battle.multiTargets[0], 0);
+    EXPECT_EQ(battle.nextDelay, tr.effectParams3[0]);
+    traitStrikeNext(5);
+    EXPECT_EQ(battle.targetSlot, 5);
+    EXPECT_EQ(battle.damage, tr.effectParams[1] * 3);
+}
+
+TEST_F(TraitUse, LavaCountsTheFireDarkMatterAndLeavesNone) {
+    const TraitRecord& tr = trait(3);
+    ASSERT_EQ(tr.effectCode, TRAIT_KIND_MATTER_DAMAGE);
+    battle.darkMatter[ELEM_FIRE] = 4;  // the cost comes out of these first
+    useOn(3, -1);
+    EXPECT_EQ(battle.darkMatter[ELEM_FIRE], 0);
+    EXPECT_EQ(battle.damage, tr.effectParams[1] * 4);
+    EXPECT_EQ(battleTally.traitEffects[2] > 0, true);
+}
+
+TEST_F(TraitUse, StunTraitAddsTheStunDelayOnce) {
+    battle.battleUnits[4].baseStats[STAT_FLEE] = 0;
+    battle.slotStates[4].time = 100;
+    std::srand(1);
+    useOn(21, 4);  // one enemy, base rate 80
+    if (battle.slotStates[4].stunned) {
+        EXPECT_EQ(battle.slotStates[4].time, 100 + STUN_DELAY);
+        useOn(23, -1);  // every enemy, no roll: already stunned, nothing added
+        EXPECT_EQ(battle.slotStates[4].time, 100 + STUN_DELAY);
+    }
+    battle.slotStates[4].stunned = 0;
+    useOn(23, -1);
+    EXPECT_EQ(battle.slotStates[4].stunned, 1);
+}
+
+TEST_F(TraitUse, UniqueTraitsActByTheirOwnRule) {
+    battle.slotStates[4].time = 500;
+    useOn(7, -1);  // 精神停滞: enemy timers set back, party untouched
+    EXPECT_EQ(battle.slotStates[4].time, 500 + trait(7).effectParams[1]);
+    EXPECT_EQ(battle.slotStates[1].time, slotTemplate(1).time);
+    useOn(17, -1);  // 避けがたい地鳴り staggers (rate 100, evasion 0), never stuns
+    EXPECT_EQ(battle.slotStates[4].staggered, 1);
+    EXPECT_EQ(battle.slotStates[4].stunned, 0);
+    useOn(31, 4);  // 病魔の感染: the user and the target are both poisoned
+    EXPECT_GT(battle.battleUnits[0].ailment[AILMENT_POISON], 0);
+    EXPECT_GT(battle.battleUnits[4].ailment[AILMENT_POISON], 0);
+}
+
+TEST_F(TraitUse, FutileWarEscapesOnlyOutsideAFixedBattle) {
+    useOn(27, -1);
+    EXPECT_EQ(battle.battlePhase, PHASE_ESCAPED);
+    resetScenes();
+    events.fixedBattle = 1;
+    setPhase(PHASE_TRAIT);
+    useOn(27, -1);
+    EXPECT_EQ(battle.battlePhase, PHASE_TRAIT);  // the effect plays, then the failure
+    battle.effectPlaying = 0;
+    for (int i = 0; i < 40; ++i) updateTraitPhase();
+    EXPECT_EQ(battle.battlePhase, PHASE_ESCAPE_FAILED);
+    events.fixedBattle = 0;
 }
 
 }  // namespace

@@ -1,7 +1,7 @@
 // The battle-side sheet kept simple for now: effect.enc (full-screen flashes and field
-// effect icons). The battle sprites are in art_battlers.cpp, art_monsters.cpp and
-// art_bosses.cpp; the effect frames, traps and battle backgrounds in art_effects*.cpp
-// and art_scenes_battle.cpp.
+// effect icons, trait and ailment icons). The battle sprites are in art_battlers.cpp,
+// art_monsters.cpp and art_bosses.cpp; the effect frames, traps and battle backgrounds in
+// art_effects*.cpp and art_scenes_battle.cpp.
 #include <cmath>
 
 #include "tools/assetgen/art_layout.h"
@@ -11,8 +11,67 @@
 
 namespace art {
 
+namespace {
+
+// One colour per trait element (火 水 風 土 雷 光 闇 無), the row order of the trait table.
+const uint32_t ELEMENT_COLORS[8] = {rgb(240, 90, 40),  rgb(70, 140, 255), rgb(90, 210, 120),
+                                    rgb(190, 140, 70), rgb(250, 230, 60), rgb(255, 250, 210),
+                                    rgb(150, 70, 200), rgb(180, 180, 190)};
+
+// Trait icons, 16 x 16, trait t at (16 (t % 10), EFFECT_ICONS_Y + 16 (t / 10)): a gem of
+// the trait's element whose shape tells the five traits of a tree apart.
+void traitIcons(Canvas& c) {
+    for (int t = 0; t < 50; ++t) {
+        const int element = t < 35 ? t / 5 : 7;
+        const int shape = t % 5;
+        Mask m(16, 16);
+        if (shape == 0) m.ellipse(8, 8, 6, 6);
+        if (shape == 1) m.polygon({{8, 1}, {15, 8}, {8, 15}, {1, 8}});
+        if (shape == 2) m.rect(2, 2, 12, 12);
+        if (shape == 3) m.polygon({{8, 1}, {15, 14}, {1, 14}});
+        if (shape == 4)
+            m.polygon({{8, 1},
+                       {10, 6},
+                       {15, 6},
+                       {11, 10},
+                       {13, 15},
+                       {8, 12},
+                       {3, 15},
+                       {5, 10},
+                       {1, 6},
+                       {6, 6}});
+        shade(c, m, 16 * (t % 10), layout::EFFECT_ICONS_Y + 16 * (t / 10),
+              ramp(ELEMENT_COLORS[element]), 2, 4);
+    }
+}
+
+// Ailment icons, 16 x 16 at (16 a, EFFECT_AILMENT_ICONS_Y): 猛毒 麻痺 石化 凍傷 封魔 魅了 死亡.
+void ailmentIcons16(Canvas& c) {
+    const uint32_t colors[7] = {rgb(150, 60, 200),  rgb(240, 220, 60), rgb(150, 150, 140),
+                                rgb(140, 210, 255), rgb(90, 90, 220),  rgb(255, 120, 180),
+                                rgb(90, 90, 90)};
+    const int y = layout::EFFECT_AILMENT_ICONS_Y;
+    for (int a = 0; a < 7; ++a) {
+        Mask m(16, 16);
+        m.ellipse(8, 8, 7, 7);
+        Mask hole(16, 16);
+        if (a == 0) hole.ellipse(6, 6, 2, 2);                                          // a bubble
+        if (a == 1) hole.polygon({{9, 2}, {5, 9}, {8, 9}, {6, 14}, {11, 6}, {8, 6}});  // a spark
+        if (a == 2) hole.rect(4, 7, 8, 2);                                             // a crack
+        if (a == 3)
+            hole.polygon({{8, 3}, {9, 8}, {13, 8}, {9, 9}, {8, 13}, {7, 9}, {3, 8}, {7, 8}});
+        if (a == 4) hole.line(4, 4, 12, 12, 2);                                         // barred
+        if (a == 5) hole.polygon({{8, 12}, {3, 7}, {5, 4}, {8, 6}, {11, 4}, {13, 7}});  // a heart
+        if (a == 6) hole.rect(7, 3, 2, 10);                                             // a grave
+        m.subtract(hole);
+        shade(c, m, 16 * a, y, ramp(colors[a]), 2, 4);
+    }
+}
+
+}  // namespace
+
 Canvas makeEffects() {
-    Canvas c(320, 1456, KEY);
+    Canvas c(320, layout::EFFECT_AILMENT_ICONS_Y + 16, KEY);
     c.fill(0, 0, 320, 240, rgb(255, 255, 255));
     c.fill(0, 240, 320, 240, rgb(200, 30, 40));
     paintScene(c, 0, 480, Scene::MistHeart);
@@ -27,13 +86,11 @@ Canvas makeEffects() {
         }
     }
     c.fill(0, 960, 320, 240, rgb(10, 0, 10));
-    for (int r = 110; r > 0; r -= 12) c.ellipse(160, 1080, r * 1.4, r, r % 24 == 2 ? rgb(120, 10, 30) : rgb(40, 0, 20));
+    for (int r = 110; r > 0; r -= 12)
+        c.ellipse(160, 1080, r * 1.4, r, r % 24 == 2 ? rgb(120, 10, 30) : rgb(40, 0, 20));
     paintScene(c, 0, 1200, Scene::Snowfield);
-    for (int k = 0; k < 10; ++k) {
-        Mask m(16, 16);
-        m.ellipse(8, 8, 3 + k % 4, 3 + k % 4);
-        shade(c, m, 16 * k, layout::EFFECT_ICONS_Y, ramp(mix(rgb(120, 200, 255), rgb(255, 200, 100), k / 9.0)), 2, 4);
-    }
+    traitIcons(c);
+    ailmentIcons16(c);
     return c;
 }
 

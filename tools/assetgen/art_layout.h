@@ -28,7 +28,7 @@ constexpr int BG_ROW_SHOP1 = 21;         // フィンさんの小さなお店
 constexpr int BG_ROW_SHOP2 = 24;         // 悪魔のお店 (shop screen)
 constexpr int BG_ROW_CAMP = 34;
 constexpr int BG_ROW_ITEM_MENU = 35;
-constexpr int BG_ROW_FORMATION = 36;     // item target screen and formation
+constexpr int BG_ROW_FORMATION = 36;  // item target screen and formation
 constexpr int BG_ROW_TITLE = 47;
 constexpr int BG_ROWS = 48;
 
@@ -53,7 +53,7 @@ constexpr int FACE_ROW_TOWNSWOMAN = 14;
 constexpr int FACE_ROW_OLD_MAN = 15;
 constexpr int FACE_ROW_CHILD = 16;
 constexpr int FACE_ROW_GUARD = 17;
-constexpr int FACE_ROW_ROARING_DEMON = 18;  // 咆哮の悪魔
+constexpr int FACE_ROW_ROARING_DEMON = 18;   // 咆哮の悪魔
 constexpr int FACE_ROW_WINTER_EMPEROR = 19;  // 冬の皇帝
 constexpr int FACE_ROW_CREATION_FIRST = 89;  // y 5696: four creation faces, rows 89..92
 constexpr int FACE_ROWS = 93;                // sheet 320 x 5952
@@ -80,8 +80,8 @@ constexpr int MINI_ROW_PRIEST = 16;
 constexpr int MINI_ROW_MAKE = 17;
 constexpr int MINI_ROW_FORE_AWAKENED = 18;
 // Object rows (still events use spriteColumn + noConfirm).
-constexpr int MINI_ROW_CHESTS = 20;    // cols 0/1 wooden closed/open, 2/3 iron (locked), 4/5 red,
-                                       // 6/7 random-floor chest closed/open
+constexpr int MINI_ROW_CHESTS = 20;  // cols 0/1 wooden closed/open, 2/3 iron (locked), 4/5 red,
+                                     // 6/7 random-floor chest closed/open
 constexpr int MINI_COL_CHEST_WOOD = 0, MINI_COL_CHEST_IRON = 2, MINI_COL_CHEST_RED = 4,
               MINI_COL_CHEST_FLOOR = 6;
 constexpr int MINI_ROW_SAVE_CRYSTAL = 21;  // cols 0..8: the crystal, glow varying
@@ -109,25 +109,25 @@ constexpr int MINI_ROWS = 36;        // sheet 144 x 576
 
 // ---- new_map_ex.enc: tiles, id = row * 20 + column --------------------------------
 // Random-floor tile sets: floor F plus walls at F-120 .. F-38 (rows above F).
-constexpr int DUNGEON_F_EARTH = 140;    // earthen cave
-constexpr int DUNGEON_F_STONE = 280;    // blue stone halls
-constexpr int DUNGEON_F_MOSS = 1540;    // mossy ruins
-constexpr int DUNGEON_F_ICE = 1680;     // ice caverns
-constexpr int DUNGEON_F_DEMON = 2720;   // the demon's depths
+constexpr int DUNGEON_F_EARTH = 140;   // earthen cave
+constexpr int DUNGEON_F_STONE = 280;   // blue stone halls
+constexpr int DUNGEON_F_MOSS = 1540;   // mossy ruins
+constexpr int DUNGEON_F_ICE = 1680;    // ice caverns
+constexpr int DUNGEON_F_DEMON = 2720;  // the demon's depths
 // Every shaped set F also has F+1 (a pillar, blocked) and F+2, F+3 (floor variants).
 // Simple sets 5280..5299 and 6080..6099: F floor, F+160 rock below, F+200 wall above.
 
 // Town (ids 4620..4759). w = walkable.
 constexpr int TILE_TOWN = 4620;
-constexpr int T_GRASS = TILE_TOWN + 0;        // w
-constexpr int T_GRASS_B = TILE_TOWN + 1;      // w
-constexpr int T_FLOWERS = TILE_TOWN + 2;      // w
-constexpr int T_PAVING = TILE_TOWN + 3;       // w
-constexpr int T_PAVING_B = TILE_TOWN + 4;     // w
-constexpr int T_DIRT = TILE_TOWN + 5;         // w
-constexpr int T_STEPS = TILE_TOWN + 6;        // w
-constexpr int T_BRIDGE_H = TILE_TOWN + 7;     // w
-constexpr int T_BRIDGE_V = TILE_TOWN + 8;     // w
+constexpr int T_GRASS = TILE_TOWN + 0;     // w
+constexpr int T_GRASS_B = TILE_TOWN + 1;   // w
+constexpr int T_FLOWERS = TILE_TOWN + 2;   // w
+constexpr int T_PAVING = TILE_TOWN + 3;    // w
+constexpr int T_PAVING_B = TILE_TOWN + 4;  // w
+constexpr int T_DIRT = TILE_TOWN + 5;      // w
+constexpr int T_STEPS = TILE_TOWN + 6;     // w
+constexpr int T_BRIDGE_H = TILE_TOWN + 7;  // w
+constexpr int T_BRIDGE_V = TILE_TOWN + 8;  // w
 constexpr int T_WATER = TILE_TOWN + 9;
 constexpr int T_WATER_BANK = TILE_TOWN + 10;  // water, grass bank along the top
 constexpr int T_FENCE = TILE_TOWN + 11;
@@ -139,10 +139,14 @@ constexpr int T_SIGNPOST = TILE_TOWN + 16;
 constexpr int T_BARREL = TILE_TOWN + 17;
 constexpr int T_CRATE = TILE_TOWN + 18;
 constexpr int T_LAMPPOST = TILE_TOWN + 19;
-constexpr int T_ROOF_RED_L = TILE_TOWN + 20, T_ROOF_RED_M = TILE_TOWN + 21, T_ROOF_RED_R = TILE_TOWN + 22;
-constexpr int T_EAVE_RED_L = TILE_TOWN + 23, T_EAVE_RED_M = TILE_TOWN + 24, T_EAVE_RED_R = TILE_TOWN + 25;
-constexpr int T_ROOF_BLUE_L = TILE_TOWN + 26, T_ROOF_BLUE_M = TILE_TOWN + 27, T_ROOF_BLUE_R = TILE_TOWN + 28;
-constexpr int T_EAVE_BLUE_L = TILE_TOWN + 29, T_EAVE_BLUE_M = TILE_TOWN + 30, T_EAVE_BLUE_R = TILE_TOWN + 31;
+constexpr int T_ROOF_RED_L = TILE_TOWN + 20, T_ROOF_RED_M = TILE_TOWN + 21,
+              T_ROOF_RED_R = TILE_TOWN + 22;
+constexpr int T_EAVE_RED_L = TILE_TOWN + 23, T_EAVE_RED_M = TILE_TOWN + 24,
+              T_EAVE_RED_R = TILE_TOWN + 25;
+constexpr int T_ROOF_BLUE_L = TILE_TOWN + 26, T_ROOF_BLUE_M = TILE_TOWN + 27,
+              T_ROOF_BLUE_R = TILE_TOWN + 28;
+constexpr int T_EAVE_BLUE_L = TILE_TOWN + 29, T_EAVE_BLUE_M = TILE_TOWN + 30,
+              T_EAVE_BLUE_R = TILE_TOWN + 31;
 constexpr int T_CHIMNEY = TILE_TOWN + 32;
 constexpr int T_BENCH = TILE_TOWN + 33;
 constexpr int T_FLOWERBED = TILE_TOWN + 34;
@@ -192,10 +196,10 @@ constexpr int F_FOREST_EDGE = TILE_FIELD + 9;  // canopy's lower edge over grass
 constexpr int F_ROCK = TILE_FIELD + 10;
 constexpr int F_WATER = TILE_FIELD + 11;
 constexpr int F_WATER_BANK = TILE_FIELD + 12;
-constexpr int F_BRIDGE_V = TILE_FIELD + 13;  // w
-constexpr int F_BRIDGE_H = TILE_FIELD + 14;  // w
-constexpr int F_MIST = TILE_FIELD + 15;      // w: grass under a veil of mist
-constexpr int F_MIST_WALL = TILE_FIELD + 16; // thick mist, blocked
+constexpr int F_BRIDGE_V = TILE_FIELD + 13;   // w
+constexpr int F_BRIDGE_H = TILE_FIELD + 14;   // w
+constexpr int F_MIST = TILE_FIELD + 15;       // w: grass under a veil of mist
+constexpr int F_MIST_WALL = TILE_FIELD + 16;  // thick mist, blocked
 constexpr int F_STUMP = TILE_FIELD + 17;
 constexpr int F_BUSH = TILE_FIELD + 18;
 constexpr int F_CLIFF = TILE_FIELD + 19;
@@ -255,10 +259,11 @@ constexpr int WIN_TRAIT_MARKS_Y = 1712;       // 10 x 10 at x 0 locked, 10 open,
                                               // 12 x 12 cursor box at x 40 + 12f (f = 0..2)
 constexpr int WIN_STATUS_ICONS_Y = 1728;      // 8 x 8: x 0 stun, x 8 stagger
 constexpr int WIN_TECH_PIPS_Y = 1744;         // 6 x 6: x 0 filled, x 6 empty
-constexpr int WIN_CAMP_EXP_GAUGE_Y = 1760;    // frame 158 x 5 at (0,1760); fill row (1,1766)-(157,1767)
-constexpr int WIN_TIME_GAUGE_Y = 1776;        // frame 26 x 3 at (0,1776); fill row (1,1780)-(25,1781)
-constexpr int WIN_ELEMENT_ICONS_X = 312;      // rows 8e, e = 0..7: 火 水 風 土 雷 光 闇 無
-constexpr int WIN_AILMENT_ICONS_Y = 80;       // 8 x 8 at (8a, 80): 猛毒 麻痺 石化 凍傷 封魔 魅了 死亡
+constexpr int WIN_CAMP_EXP_GAUGE_Y =
+    1760;                                 // frame 158 x 5 at (0,1760); fill row (1,1766)-(157,1767)
+constexpr int WIN_TIME_GAUGE_Y = 1776;    // frame 26 x 3 at (0,1776); fill row (1,1780)-(25,1781)
+constexpr int WIN_ELEMENT_ICONS_X = 312;  // rows 8e, e = 0..7: 火 水 風 土 雷 光 闇 無
+constexpr int WIN_AILMENT_ICONS_Y = 80;  // 8 x 8 at (8a, 80): 猛毒 麻痺 石化 凍傷 封魔 魅了 死亡
 
 // ---- chr64.enc: battle sprites (576 wide) -----------------------------------------
 // A cell is at ((sheetColumn + frame) * cellWidth, sheetRow * cellHeight).
@@ -315,8 +320,10 @@ constexpr int BATTLE_BG_ROWS = 11;
 
 // ---- effect.enc: full-screen flash pictures at y = 240 n ---------------------------
 // 0 white flash, 1 red flash, 2 dark mist, 3 lightning, 4 awakening (black and red),
-// 5 snow. Small field effect icons 16 x 16 at y 1440 (x = 16 k).
+// 5 snow. Trait icons 16 x 16 from y 1440: trait t at (16 (t % 10), 1440 + 16 (t / 10)),
+// the trait table's icon fields. Ailment icons 16 x 16 at (16 a, 1520).
 constexpr int EFFECT_ICONS_Y = 1440;
+constexpr int EFFECT_AILMENT_ICONS_Y = 1520;
 
 // ---- at.enc: battle effect frames where battle/effect_table.cpp puts them (640 wide).
 // Banners (320 x 32) from y 768: escape success (2 pieces), escape failure (2 pieces),

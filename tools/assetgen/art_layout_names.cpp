@@ -333,6 +333,7 @@ const LayoutName kLayoutNames[] = {
     N(BATTLE_BG_ICE_CASTLE),
     N(BATTLE_BG_GREAT_PIT),
     N(EFFECT_ICONS_Y),
+    N(EFFECT_AILMENT_ICONS_Y),
     N(AT_BANNERS_Y),
 };
 #undef N
