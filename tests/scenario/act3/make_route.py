@@ -3,14 +3,18 @@
 tried in the real game (headless, seed 1) and cut where the game is ready for the next
 one, so the script keeps working when a random battle falls on another step.
 
-    make_route.py BUILD_DIR OUT_DIR
+    make_route.py BUILD_DIR OUT_DIR [ACT]
 
-BUILD_DIR holds vesk, vesk_act3_start_save and material/; OUT_DIR gets route.txt (the
-input script) and checkpoints.json (frames and what the game shows there)."""
+ACT (act3 when omitted) names the act: BUILD_DIR holds vesk, tests/vesk_ACT_start_save
+and material/; the steps are route_common.py, then ACT/route_steps.py of the scenario
+folder. OUT_DIR gets route.txt (the input script) and checkpoints.json (frames and what
+the game shows there)."""
 import json, os, shutil, subprocess, sys, tempfile
 
 BUILD, OUT = os.path.abspath(sys.argv[1]), os.path.abspath(sys.argv[2])
-WORK = tempfile.mkdtemp(prefix="vesk-act3-route-")
+ACT = sys.argv[3] if len(sys.argv) > 3 else "act3"
+HERE = os.path.dirname(os.path.abspath(__file__))
+WORK = tempfile.mkdtemp(prefix=f"vesk-{ACT}-route-")
 
 
 def prepare_data(dest):
@@ -22,7 +26,7 @@ def prepare_data(dest):
         link = os.path.join(dest, "material", name)
         if not os.path.exists(link):
             os.symlink(os.path.join(src, name), link)
-    subprocess.run([os.path.join(BUILD, "tests", "vesk_act3_start_save"), dest], check=True)
+    subprocess.run([os.path.join(BUILD, "tests", f"vesk_{ACT}_start_save"), dest], check=True)
 
 
 DATA = os.path.join(WORK, "data")
@@ -161,7 +165,7 @@ def confirm_to(pred, what, limit=3000, key="Z", gap=10):
 def save_route():
     os.makedirs(OUT, exist_ok=True)
     with open(os.path.join(OUT, "route.txt"), "w") as fh:
-        fh.write("# The third act from its start save; written by make_route.py.\n" +
+        fh.write(f"# The {ACT} route from its start save; written by make_route.py.\n" +
                  script_text(checkpoints[-1]["frame"] if checkpoints else 0))
     with open(os.path.join(OUT, "checkpoints.json"), "w") as fh:
         json.dump(checkpoints, fh, indent=1, ensure_ascii=False)
@@ -176,6 +180,7 @@ def mark(name):
 
 
 if __name__ == "__main__":
-    exec(open(os.path.join(os.path.dirname(__file__), "route_steps.py")).read())
+    exec(open(os.path.join(HERE, "route_common.py")).read())
+    exec(open(os.path.join(HERE, "..", ACT, "route_steps.py")).read())
     save_route()
     shutil.rmtree(WORK, ignore_errors=True)
