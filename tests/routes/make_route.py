@@ -269,6 +269,20 @@ def walk_path(path, what):
     return d
 
 
+def load_first_book():
+    """From the title: 続きから, the load screen's first book, into the story select."""
+    global frame
+    confirm_to(lambda d: "SCENE_TITLE" in scenes(d) and d["fade"]["fadeInActive"] == 0, "title", key="Q", gap=20)
+    presses.append((frame + 5, "Z")); frame += 40
+    presses.append((frame, "Down")); frame += 20
+    presses.append((frame, "Z")); frame += 1
+    confirm_to(lambda d: "SCENE_LOAD" in scenes(d) and d["fade"]["fadeInActive"] == 0, "the load screen", key="Q",
+               gap=20)
+    presses.append((frame + 5, "Z")); frame += 6
+    confirm_to(story_state(10), "loaded into the story select", key="Z", gap=30)
+    mark("loaded")
+
+
 def press(key, after=1, gap=1):
     """One press of key `after` frames from now; the route goes on `gap` frames later."""
     global frame

@@ -1,17 +1,8 @@
 # The route through the third act, run by tests/routes/make_route.py with the fixture
-# vesk_act3_start_save. Each line waits for the game
-# (the predicates look at the state dump) instead of counting frames by hand.
+# vesk_act3_start_save. Each line waits for the game (the predicates look at the state
+# dump) instead of counting frames by hand.
 
-# ---- the title: load the first book ----
-confirm_to(lambda d: d["title"].get("step", 0) >= 0 and "SCENE_TITLE" in scenes(d) and d["fade"]["fadeInActive"] == 0,
-           "title", key="Q", gap=20)
-presses.append((frame + 5, "Z")); frame += 40
-presses.append((frame, "Down")); frame += 20
-presses.append((frame, "Z")); frame += 1
-confirm_to(lambda d: "SCENE_LOAD" in scenes(d) and d["fade"]["fadeInActive"] == 0, "the load screen", key="Q", gap=20)
-presses.append((frame + 5, "Z")); frame += 6
-confirm_to(story_state(10), "loaded into the story select", key="Z", gap=30)
-mark("loaded")
+load_first_book()
 
 # ---- chapter six: north, Dorgan, the lesson ----
 choose_main_row("第六章　北の鍛冶屋", "chapter six")

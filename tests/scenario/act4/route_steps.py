@@ -1,0 +1,57 @@
+# The route through the fourth act, run by tests/routes/make_route.py with the fixture
+# vesk_act4_start_save: Seres at
+# the demon's shop, Fore's mother and the mist road to the guardian, the heart of the
+# mist and the Howling Demon, the ending credits and the story select with "Clear!!".
+
+def scene_on(name):
+    return lambda d: name in scenes(d)
+
+
+def face_and_confirm(key, what):
+    global frame
+    walk(key, 1, what, turn_only=True)
+    presses.append((frame + 1, "Z")); frame += 2
+
+
+load_first_book()
+
+# ---- chapter eleven: the demon's shop ----
+choose_main_row("第十一章　悪魔の娘", "chapter eleven")
+mark("demon shop")
+confirm_to(story_state(1), "Seres joins; the chapter ends", key="Z", gap=10, limit=4000)
+mark("chapter eleven done")
+
+# ---- chapter twelve: Fore's blood, the mist road, the guardian ----
+choose_main_row("第十二章　黒い血", "chapter twelve")
+d = talk_through("the mother's story")
+expect(d, d["field"]["currentMap"] == 40 and d["field"]["leaderCell"] == [11, 22], "onto the mist road")
+mark("mist road")
+walk_path([("Right", 19), ("Up", 8), ("Right", 16), ("Up", 5)], "the mist road")
+face_and_confirm("Up", "face the guardian")
+confirm_to(in_event, "the guardian wakes", key="Z", gap=10)
+boss_battle(252, "guardian battle")
+confirm_to(story_state(1), "the gate opens; the chapter ends", key="Z", gap=10, limit=20000)
+mark("chapter twelve done")
+
+# ---- the last chapter: the heart of the mist ----
+choose_main_row("終章　霧の深淵", "the last chapter")
+d = talk_through("down into the heart")
+expect(d, d["field"]["currentMap"] == 41 and d["field"]["leaderCell"] == [22, 32], "the heart's hollow")
+mark("mist heart")
+walk_path([("Up", 12)], "to the narrow crossing")
+face_and_confirm("Up", "face the mist hound")
+d = fight_through("the mist hound", limit=15000)
+walk_path([("Up", 10)], "to the altar")
+face_and_confirm("Up", "face the demon")
+confirm_to(in_event, "the demon wakes", key="Z", gap=10)
+boss_battle(256, "demon battle")
+confirm_to(scene_on("SCENE_ENDING"), "the demon falls; the mist lifts", key="Z", gap=10, limit=30000)
+mark("ending")
+confirm_to(lambda d: story_state(10)(d) or story_state(1)(d), "the credits roll to their end", key="Q", gap=60,
+           limit=12000)
+mark("credits done")
+d = run(frame, [frame])[frame]
+if story_state(10)(d):
+    presses.append((frame + 1, "Z")); frame += 2
+    confirm_to(story_state(1), "the main list", key="Q", gap=10)
+mark("cleared")
