@@ -47,8 +47,9 @@ confirm_to(in_event, "the demon wakes", key="Z", gap=10)
 boss_battle(256, "demon battle")
 confirm_to(scene_on("SCENE_ENDING"), "the demon falls; the mist lifts", key="Z", gap=10, limit=30000)
 mark("ending")
-confirm_to(lambda d: story_state(10)(d) or story_state(1)(d), "the credits roll to their end", key="Q", gap=60,
-           limit=12000)
+# The roll and the pictures pass by themselves; the title lettering waits for confirm.
+confirm_to(lambda d: story_state(10)(d) or story_state(1)(d), "the credits roll to their end", key="Z", gap=60,
+           limit=20000)
 mark("credits done")
 d = run(frame, [frame])[frame]
 if story_state(10)(d):
