@@ -30,12 +30,12 @@ enum : int {
     INFO_X = 74,
     PREVIEW_COLUMN_ROWS = 7,
     PREVIEW_COLUMN_X = 98,
-    PREVIEW_PITCH = 10,
-    ELEMENTS_Y = 115,
+    PREVIEW_PITCH = 11,
+    ELEMENTS_Y = 121,
     ELEMENT_CELL = 40,
-    ELEMENT_PITCH = 10,
-    SLOT_ROWS_Y = 139,
-    SLOT_ROW_PITCH = 12,
+    ELEMENT_PITCH = 11,
+    SLOT_ROWS_Y = 144,
+    SLOT_ROW_PITCH = 11,
 };
 
 constexpr int32_t kRowKinds[EQUIP_SLOTS + 1] = {ITEM_NONE,      ITEM_HEAD,      ITEM_BODY,
