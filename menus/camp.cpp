@@ -29,6 +29,7 @@ struct GaugePicture {
 constexpr GaugePicture kHpGauge = {{0, 720, 61, 723}, 1, 723};
 constexpr GaugePicture kSpGauge = {{0, 704, 52, 707}, 1, 708};
 constexpr GaugePicture kExpGauge = {{0, 1760, 158, 1765}, 1, 1766};
+constexpr int kMemberRowPitch = 31;
 constexpr int32_t kCursorY = 1600;  // 10 x 10 pulse pictures, 80 apart
 
 // Where cancel leads: the opener's mark.
@@ -110,7 +111,9 @@ void drawGauge(int x, int y, const GaugePicture& g, int32_t length) {
 }
 
 void drawMember(int i, const UnitRecord& r) {
-    int y = 6 + 32 * i;
+    // Rows 31 pixels apart: the seventh member's "EXP" and its gauge end at y 222, clear
+    // of the input-mode line at y 226.
+    int y = 6 + kMemberRowPitch * i;
     char line[96];
     // A name of twenty bytes reaches x 178: the level line goes under it, right of the
     // gauges, with the ailment icons beside the name and "EXP" left of its gauge.

@@ -230,6 +230,13 @@ void drawBand(const char* text) {
     drawText(fonts.fontSmall, x, 110, text, 255, 100, 100);
 }
 
+void drawBottomPanel() {
+    constexpr SheetRect kBacking = {0, 1040, 320, 1094};
+    constexpr SheetRect kFrame = {0, 1094, 320, 1148};
+    drawSheetRectBlend(0, kTechTextPanel.top - 3, sheets.window, kBacking, 1, 128);
+    drawSheetRect(0, kTechTextPanel.top - 3, sheets.window, kFrame);
+}
+
 void drawMemberName(int x, int y, const UnitRecord& r) {
     drawShadowText(fonts.fontLarge, x, y, r.name, 255, 255, 255);
 }

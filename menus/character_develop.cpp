@@ -223,13 +223,34 @@ int32_t numberValue(const WeaponRecord& w, int row) {
     }
 }
 
+// Where the screen puts things. The left panel holds the weapon, its targets and the
+// costs, all left of x 154; the attribute labels stand in a column at its right edge
+// with their values in the right panel, up to 100 pixels ("単体前列 ⇒ 単体前列");
+// the three description lines (up to 200 pixels) go in the panel across the bottom.
+enum : int {
+    ROW_X = 16,
+    TARGET_NAME_X = 50,  // after "改良Ａ" and its gap: names of 100 pixels end at 150
+    PIPS_X = 58,         // 16 pips end at 154
+    PROFICIENCY_Y = 40,
+    TARGETS_Y = 55,
+    TARGET_PITCH = 15,
+    COST_X = 8,
+    COST_VALUE_X = 60,
+    COSTS_Y = 118,
+    COST_PITCH = 13,
+    ATTRIBUTE_LABEL_X = 156,
+    ATTRIBUTE_VALUE_X = 210,
+    ATTRIBUTES_Y = 27,
+    ATTRIBUTE_PITCH = 13,
+};
+
 void drawAttributes(const UnitRecord& r, int32_t target) {
     const WeaponRecord& w = weapon(r.weaponId);
     const WeaponRecord& t = weapon(target == -1 ? 0 : target);
     char line[64];
     for (int row = 0; row < 12; ++row) {
-        const int y = 20 + 13 * row;
-        drawShadowText(fonts.fontSmall, 160, y, kAttributeLabels[row], 255, 255, 255);
+        const int y = ATTRIBUTES_Y + ATTRIBUTE_PITCH * row;
+        drawShadowText(fonts.fontSmall, ATTRIBUTE_LABEL_X, y, kAttributeLabels[row], 255, 255, 255);
         if (row < WEAPON_BONUS_STATS) {
             const int32_t now = weaponStatBonus(r.weaponId, r.proficiency, row);
             if (target == -1)
@@ -250,8 +271,32 @@ void drawAttributes(const UnitRecord& r, int32_t target) {
                 std::snprintf(line, sizeof(line), "%4d ⇒ %4d", numberValue(w, row),
                               numberValue(t, row));
         }
-        drawShadowText(fonts.fontSmall, 212, y, line, 255, 255, 255);
+        drawShadowText(fonts.fontSmall, ATTRIBUTE_VALUE_X, y, line, 255, 255, 255);
     }
+}
+
+void drawCosts(int32_t target) {
+    char line[64];
+    auto text = [](int x, int row, const char* s) {
+        drawShadowText(fonts.fontSmall, x, COSTS_Y + COST_PITCH * row, s, 255, 255, 255);
+    };
+    if (target == -1) {
+        text(COST_X, 0, "秘伝の書");
+        std::snprintf(line, sizeof(line), "%12d冊", countItem(ITEM_SECRET_BOOK));
+        text(COST_X, 1, line);
+        return;
+    }
+    const WeaponRecord& w = weapon(target);
+    text(COST_X, 0, "所持 Gold");
+    std::snprintf(line, sizeof(line), "%12d", party.gold);
+    text(COST_VALUE_X, 0, line);
+    text(COST_X, 1, "必要 Gold");
+    std::snprintf(line, sizeof(line), "%12d", w.developGold);
+    text(COST_VALUE_X, 1, line);
+    text(COST_X, 2, "必要アイテム");
+    std::snprintf(line, sizeof(line), "　%10s",
+                  w.developItem != -1 ? item(w.developItem).name : "なし");
+    text(COST_X, 3, line);
 }
 
 }  // namespace
@@ -297,45 +342,33 @@ void drawDevelopment() {
     const bool hasWeapon = armed(r);
     const int32_t target = c.devOnProficiency == 1 ? -1 : targetOf(r, c.devCursor);
     char line[96];
-    drawMemberName(4, 2, r);
-    drawShadowText(fonts.fontSmall, 16, 22, hasWeapon ? weapon(r.weaponId).name : "", 255, 255,
+    drawMemberName(6, 5, r);  // on the title plate
+    drawShadowText(fonts.fontSmall, ROW_X, 27, hasWeapon ? weapon(r.weaponId).name : "", 255, 255,
                    255);
     std::snprintf(line, sizeof(line), "　%s", "熟練度");
-    drawShadowText(fonts.fontSmall, 16, 37, line, c.devOnProficiency == 1 ? 0 : 255, 255, 255);
-    drawPips(66, 39, r.proficiency, proficiencyMaxOf(r));
+    drawShadowText(fonts.fontSmall, ROW_X, PROFICIENCY_Y, line, c.devOnProficiency == 1 ? 0 : 255,
+                   255, 255);
+    drawPips(PIPS_X, PROFICIENCY_Y + 2, r.proficiency, proficiencyMaxOf(r));
     for (int j = 0; j < WEAPON_TARGETS; ++j) {
         const int32_t t = targetOf(r, j);
         if (t == -1) continue;
-        std::snprintf(line, sizeof(line), "%s　　%s", kTargetLabels[j], weapon(t).name);
         const int red = c.devOnProficiency == 0 && c.devCursor == j ? 0 : 255;
-        drawShadowText(fonts.fontSmall, 16, 52 + 15 * j, line, red, 255, 255);
+        const int y = TARGETS_Y + TARGET_PITCH * j;
+        drawShadowText(fonts.fontSmall, ROW_X, y, kTargetLabels[j], red, 255, 255);
+        drawShadowText(fonts.fontSmall, TARGET_NAME_X, y, weapon(t).name, red, 255, 255);
     }
     const int f = pulseAnim.frame;
-    const int cursorY = c.devOnProficiency == 1 ? 37 : 52 + 15 * c.devCursor;
+    const int cursorY =
+        c.devOnProficiency == 1 ? PROFICIENCY_Y : TARGETS_Y + TARGET_PITCH * c.devCursor;
     drawSheetRect(6, cursorY, sheets.window, SheetRect{80 * f, 1632, 80 * f + 8, 1642});
     if (hasWeapon) drawAttributes(r, target);
-
-    if (target == -1) {
-        drawShadowText(fonts.fontSmall, 4, 120, "秘伝の書", 255, 255, 255);
-        std::snprintf(line, sizeof(line), "%12d冊", countItem(ITEM_SECRET_BOOK));
-        drawShadowText(fonts.fontSmall, 4, 135, line, 255, 255, 255);
-    } else {
-        const WeaponRecord& w = weapon(target);
-        drawShadowText(fonts.fontSmall, 4, 120, "所持 Gold", 255, 255, 255);
-        std::snprintf(line, sizeof(line), "%12d", party.gold);
-        drawShadowText(fonts.fontSmall, 60, 120, line, 255, 255, 255);
-        drawShadowText(fonts.fontSmall, 4, 135, "必要 Gold", 255, 255, 255);
-        std::snprintf(line, sizeof(line), "%12d", w.developGold);
-        drawShadowText(fonts.fontSmall, 60, 135, line, 255, 255, 255);
-        drawShadowText(fonts.fontSmall, 4, 150, "必要アイテム", 255, 255, 255);
-        std::snprintf(line, sizeof(line), "　%10s",
-                      w.developItem != -1 ? item(w.developItem).name : "なし");
-        drawShadowText(fonts.fontSmall, 4, 165, line, 255, 255, 255);
-    }
+    drawCosts(target);
+    drawBottomPanel();
     if (hasWeapon || target != -1) {
         const WeaponRecord& shown = weapon(target != -1 ? target : r.weaponId);
         for (int k = 0; k < 3; ++k)
-            drawShadowText(fonts.fontSmall, 4, 196 + 13 * k, shown.description[k], 255, 255, 255);
+            drawShadowText(fonts.fontSmall, kTechTextPanel.left + 2,
+                           kTechTextPanel.top + 3 + 12 * k, shown.description[k], 255, 255, 255);
     }
     if (c.devSubstate == DEV_MESSAGE) drawBand(c.devMessage);
 }

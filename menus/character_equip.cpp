@@ -19,6 +19,25 @@ namespace {
 
 enum : int { SE_ARMOUR = 131, SE_ACCESSORY = 132 };
 
+// Where the tab puts things in the left panel: the name on top; below it the portrait
+// with the level, race and condition, which give way to the preview while an item is
+// chosen (thirteen rows in two columns of 92 pixels); the element grades in two rows
+// of four, each with room for its arrow and new grade; the eight slot rows at the
+// bottom (names of 100 pixels end at x 129).
+enum : int {
+    NAME_Y = 27,
+    TOP_Y = 43,
+    INFO_X = 74,
+    PREVIEW_COLUMN_ROWS = 7,
+    PREVIEW_COLUMN_X = 98,
+    PREVIEW_PITCH = 11,
+    ELEMENTS_Y = 121,
+    ELEMENT_CELL = 40,
+    ELEMENT_PITCH = 11,
+    SLOT_ROWS_Y = 144,
+    SLOT_ROW_PITCH = 11,
+};
+
 constexpr int32_t kRowKinds[EQUIP_SLOTS + 1] = {ITEM_NONE,      ITEM_HEAD,      ITEM_BODY,
                                                 ITEM_FEET,      ITEM_ACCESSORY, ITEM_ACCESSORY,
                                                 ITEM_ACCESSORY, ITEM_ACCESSORY};
@@ -185,7 +204,7 @@ void chooseItem() {
 void drawEquipRows(const UnitRecord& r) {
     char line[64];
     for (int row = 0; row <= EQUIP_SLOTS; ++row) {
-        const int y = 135 + 13 * row;
+        const int y = SLOT_ROWS_Y + SLOT_ROW_PITCH * row;
         const char* name = "";
         if (row == 0) {
             if (r.weaponId >= 0 && r.weaponId < WEAPON_COUNT) name = weapon(r.weaponId).name;
@@ -198,8 +217,8 @@ void drawEquipRows(const UnitRecord& r) {
     }
     if (character.charState == CHAR_EQUIP_ROW) {
         const int f = pulseAnim.frame;
-        drawSheetRect(4, 135 + 13 * character.equipRow, sheets.window,
-                      SheetRect{80 * f, 1632, 80 * f + 8, 1642});
+        drawSheetRect(kLeftPanel.left, SLOT_ROWS_Y + SLOT_ROW_PITCH * character.equipRow,
+                      sheets.window, SheetRect{80 * f, 1632, 80 * f + 8, 1642});
     }
 }
 
@@ -225,6 +244,13 @@ void drawCandidates() {
     }
 }
 
+int elementCellX(int el) {
+    return kLeftPanel.left + 1 + ELEMENT_CELL * (el % 4);
+}
+int elementCellY(int el) {
+    return ELEMENTS_Y + ELEMENT_PITCH * (el / 4);
+}
+
 void drawPreview(const UnitRecord& r) {
     const CharacterState& c = character;
     const int slot = c.equipRow - 1;
@@ -236,27 +262,30 @@ void drawPreview(const UnitRecord& r) {
     const ItemRecord& now = candidate != -1 ? item(candidate) : none;
     char line[32];
     for (int k = 0; k < GROWTH_COUNT; ++k) {
-        const int y = 18 + 10 * k;
+        const int x = kLeftPanel.left + 1 + PREVIEW_COLUMN_X * (k / PREVIEW_COLUMN_ROWS);
+        const int y = TOP_Y + PREVIEW_PITCH * (k % PREVIEW_COLUMN_ROWS);
         int32_t value = 0;
         if (k < STAT_COUNT) value = r.baseStats[k] + r.bonus[k];
         if (k == STAT_HP) value = r.hpMaxBase + r.bonus[k];
         if (k == STAT_SP) value = r.spMaxBase + r.bonus[k];
         const int32_t change =
             (candidate != -1 ? now.statBonus[k] : 0) - (worn != -1 ? was.statBonus[k] : 0);
-        drawShadowText(fonts.fontSmall, 124, y, statLabel(k), 255, 255, 255);
+        drawShadowText(fonts.fontSmall, x, y, statLabel(k), 255, 255, 255);
         std::snprintf(line, sizeof(line), "%4d", value);
-        drawShadowText(fonts.fontSmall, 166, y, line, 255, 255, 255);
+        drawShadowText(fonts.fontSmall, x + 41, y, line, 255, 255, 255);
         std::snprintf(line, sizeof(line), "+(%3d)", change);
         const int red = change < 0 ? 255 : change > 0 ? 0 : 255;
         const int gb = change < 0 ? 0 : 255;
-        drawShadowText(fonts.fontSmall, 190, y, line, red, gb, gb);
+        drawShadowText(fonts.fontSmall, x + 62, y, line, red, gb, gb);
     }
     for (int el = 0; el < ELEMENT_COUNT; ++el) {
         const int32_t a = candidate != -1 ? now.elementResist[el] : 0;
         const int32_t b = worn != -1 ? was.elementResist[el] : 0;
         if (a == b) continue;
-        drawShadowText(fonts.fontSmall, 90, 20 + 9 * el, "→", 255, 255, 255);
-        drawGrade(102, 20 + 9 * el, r.affinity[el] + a - b);
+        const int x = elementCellX(el);
+        const int y = elementCellY(el);
+        drawShadowText(fonts.fontSmall, x + 17, y, "→", 255, 255, 255);
+        drawGrade(x + 28, y, r.affinity[el] + a - b);
     }
 }
 
@@ -301,22 +330,25 @@ void updateEquipment() {
 void drawEquipmentTab() {
     const UnitRecord& r = shownMember();
     const int32_t s = character.charState;
+    const bool choosing = s == CHAR_EQUIP_ITEM || s == CHAR_EQUIP_NOTICE;
+    const int left = kLeftPanel.left + 1;
     char line[64];
-    drawPortrait(4, 20, r);
-    for (int el = 0; el < ELEMENT_COUNT; ++el) {
-        drawElementIcon(72, 21 + 9 * el, el);
-        drawGrade(82, 20 + 9 * el, r.affinity[el]);
+    drawMemberName(left, NAME_Y, r);
+    if (choosing) {
+        drawPreview(r);
+    } else {
+        drawPortrait(left, TOP_Y, r);
+        std::snprintf(line, sizeof(line), "%s    %3d", "LV", r.level);
+        drawShadowText(fonts.fontSmall, INFO_X, TOP_Y, line, 255, 255, 255);
+        std::snprintf(line, sizeof(line), "%s %s", "種別", raceLabel(r.race));
+        drawShadowText(fonts.fontSmall, INFO_X, TOP_Y + 12, line, 255, 255, 255);
+        drawConditionLines(INFO_X, TOP_Y + 24, r);
     }
-    drawMemberName(4, 86, r);
-    std::snprintf(line, sizeof(line), "%s    %3d", "LV", r.level);
-    drawShadowText(fonts.fontSmall, 4, 102, line, 255, 255, 255);
-    std::snprintf(line, sizeof(line), "%s %s", "種別", raceLabel(r.race));
-    drawShadowText(fonts.fontSmall, 64, 102, line, 255, 255, 255);
-    drawShadowText(fonts.fontSmall, 4, 114, "体調", 255, 255, 255);
-    const ConditionLabel& cond = conditionLabelInfo(conditionLabel(r.condition));
-    drawShadowText(fonts.fontSmall, 30, 114, cond.text, cond.red, cond.green, cond.blue);
+    for (int el = 0; el < ELEMENT_COUNT; ++el) {
+        drawElementIcon(elementCellX(el), elementCellY(el) + 1, el);
+        drawGrade(elementCellX(el) + 10, elementCellY(el), r.affinity[el]);
+    }
     drawEquipRows(r);
-    if (s == CHAR_EQUIP_ROW || s == CHAR_EQUIP_ITEM || s == CHAR_EQUIP_NOTICE) drawCandidates();
-    if (s == CHAR_EQUIP_ITEM || s == CHAR_EQUIP_NOTICE) drawPreview(r);
+    if (s == CHAR_EQUIP_ROW || choosing) drawCandidates();
     if (s == CHAR_EQUIP_NOTICE) drawBand(character.equipNotice);
 }

@@ -20,8 +20,6 @@ namespace {
 enum : int { SE_RAISED = 28, TEXT_TECHNIQUE_QUESTION = 298 };
 enum : int32_t { TRAIT_MARKS_Y = 1712, TECH_ROWS_Y = 54, TECH_ROW_PITCH = 11 };
 constexpr SheetRect kBandBacking = {0, 272, 320, 291};
-constexpr SheetRect kTechPanelBacking = {0, 1040, 320, 1094};
-constexpr SheetRect kTechPanelFrame = {0, 1094, 320, 1148};
 
 void techRefuse(const char* text) {
     playSe(SE_REFUSE);
@@ -238,8 +236,7 @@ void drawTechniqueTab() {
         drawSheetRect(4, TECH_ROWS_Y + TECH_ROW_PITCH * (c.techIndex - c.techScroll), sheets.window,
                       SheetRect{80 * f, 1632, 80 * f + 8, 1642});
         // The three lines run up to 310 pixels: a panel across the whole screen.
-        drawSheetRectBlend(0, kTechTextPanel.top - 3, sheets.window, kTechPanelBacking, 1, 128);
-        drawSheetRect(0, kTechTextPanel.top - 3, sheets.window, kTechPanelFrame);
+        drawBottomPanel();
         const TechniqueRecord& tr = technique(availableTechnique(r, c.techIndex));
         const char* lines[3] = {tr.conditionText, tr.effectText, tr.levelText};
         for (int k = 0; k < 3; ++k)
@@ -343,8 +340,7 @@ void drawTraitTab() {
     drawSheetRect(LIST_CURSOR_X, 25 + 16 * c.traitRow, sheets.window,
                   SheetRect{80 * f, 1632, 80 * f + 8, 1642});
     // The trait's lines (up to 210 pixels) and the page in the panel across the bottom.
-    drawSheetRectBlend(0, kTechTextPanel.top - 3, sheets.window, kTechPanelBacking, 1, 128);
-    drawSheetRect(0, kTechTextPanel.top - 3, sheets.window, kTechPanelFrame);
+    drawBottomPanel();
     for (int k = 0; k < 3; ++k)
         drawShadowText(fonts.fontSmall, kTechTextPanel.left + 2, kTechTextPanel.top + 3 + 12 * k,
                        known ? under.textLines[k] : "？？？？？？？？？？？？？", 255, 255, 255);

@@ -22,7 +22,7 @@ struct PanelBox {
 inline constexpr PanelBox kTitlePlate = {4, 4, 316, 20};
 inline constexpr PanelBox kLeftPanel = {5, 25, 200, 235};
 inline constexpr PanelBox kRightPanel = {206, 25, 315, 235};
-// The description panel across the bottom while a technique is chosen.
+// The description panel across the bottom (technique, trait and weapon texts).
 inline constexpr PanelBox kTechTextPanel = {3, 189, 317, 237};
 enum : int { LIST_X = 214, LIST_CURSOR_X = 206 };
 
@@ -32,6 +32,8 @@ UnitRecord& shownMember();
 void setLine(char* out, int outBytes, const char* text);
 // The notice band across the middle of the screen, text centred, red on dark red.
 void drawBand(const char* text);
+// The half-transparent panel across the bottom of the screen, around kTechTextPanel.
+void drawBottomPanel();
 // Header pieces.
 void drawMemberName(int x, int y, const UnitRecord& r);
 void drawPortrait(int x, int y, const UnitRecord& r);

@@ -15,9 +15,11 @@
 #include "app/draw.h"
 #include "app/input.h"
 #include "app/scene.h"
+#include "assets/sheets.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
 #include "data/techniques_traits.h"
+#include "data/weapons.h"
 #include "menus/camp.h"
 #include "menus/character.h"
 #include "menus/character_tabs.h"
@@ -144,6 +146,96 @@ TEST_F(MenuLayout, CharacterScreensKeepLongNamesAndTextsInTheirPanels) {
     auto traits = frameBoxes();
     expectInPanels(traits, "traits");
     expectApart(traits, "traits");
+}
+
+// An equipment item that changes an element grade, so the preview shows its arrow; the
+// slot row that wears it.
+std::pair<int, int> elementItem() {
+    for (int id = 1; id < ITEM_COUNT; ++id) {
+        const ItemRecord& it = item(id);
+        if (it.kind < ITEM_HEAD || it.kind > ITEM_ACCESSORY) continue;
+        for (int32_t v : it.elementResist)
+            if (v != 0) return {id, it.kind + 1};
+    }
+    return {-1, -1};
+}
+
+TEST_F(MenuLayout, EquipmentTabAndDevelopmentKeepTheirTextsInTheirPanels) {
+    const auto [resistItem, row] = elementItem();
+    ASSERT_NE(resistItem, -1) << "no equipment item with an element resistance";
+    ASSERT_EQ(addItem(resistItem), 1);
+    ASSERT_EQ(addItem(ITEM_SECRET_BOOK), 1);
+    const UnitRecord& leader = party.roster[0];
+    ASSERT_TRUE(leader.weaponId >= 0 && weapon(leader.weaponId).developsTo[0] != -1)
+        << "the leader's weapon has no development target";
+
+    openCharacterScreens();
+    for (int i = 0; i < 3; ++i) press(kit::KEY_RIGHT);
+    press(kit::KEY_Z);
+    ASSERT_EQ(character.charState, CHAR_EQUIP_ROW);
+    auto rows = frameBoxes();
+    expectInPanels(rows, "equipment rows");
+    expectApart(rows, "equipment rows");
+
+    for (int i = 0; i < row; ++i) press(kit::KEY_DOWN);
+    press(kit::KEY_Z);
+    press(kit::KEY_DOWN);
+    ASSERT_EQ(character.charState, CHAR_EQUIP_ITEM);
+    ASSERT_EQ(character.equipIndex, 0);
+    auto preview = frameBoxes();
+    expectInPanels(preview, "equipment preview");
+    expectApart(preview, "equipment preview");
+    int arrows = 0;
+    for (const Box& b : preview) arrows += b.text == "→";
+    EXPECT_GE(arrows, 2) << "the preview shows no element arrow";  // with its shadow
+
+    press(kit::KEY_X);
+    for (int i = 0; i < row; ++i) press(kit::KEY_UP);
+    press(kit::KEY_Z);
+    idle(60);
+    ASSERT_EQ(character.charState, CHAR_DEVELOP);
+    auto proficiency = frameBoxes();
+    expectInPanels(proficiency, "development");
+    expectApart(proficiency, "development");
+    press(kit::KEY_DOWN);
+    ASSERT_EQ(character.devOnProficiency, 0);
+    auto target = frameBoxes();
+    expectInPanels(target, "development target");
+    expectApart(target, "development target");
+    // The longest description line of any weapon fits the panel across the bottom.
+    int widest = 0;
+    for (int w = 0; w < WEAPON_COUNT; ++w)
+        for (const char* line : weapon(w).description)
+            widest = std::max(widest, textPixels(line, 10));
+    EXPECT_LE(kTechTextPanel.left + 2 + widest, kTechTextPanel.right);
+}
+
+// Seven members, each with the longest name: no text touches another and no gauge runs
+// into a text (the seventh member's EXP gauge and the input-mode line at the bottom).
+TEST_F(MenuLayout, CampWithSevenMembersKeepsGaugesOffTheTexts) {
+    for (int id : {4, 5, 35}) ASSERT_TRUE(joinMember(id));
+    for (int i = 4; i < 7; ++i)
+        std::snprintf(party.roster[i].name, sizeof(party.roster[i].name), "%s",
+                      "ノエルフィーナ・カイ");
+    sheets.window = kit::makeImage(320, 2048);  // the gauges are cut from it
+    sceneFlag(SLOT_CAMP) = 1;
+    idle(40);
+    kitrec::log().draws.clear();
+    const auto texts = frameBoxes();
+    expectApart(texts, "camp");
+    const std::set<int> gaugeRows = {720, 723, 704, 708, 1760, 1766};  // frames and fills
+    int gauges = 0;
+    for (const auto& d : kitrec::log().draws) {
+        if (!gaugeRows.count(d.srcY)) continue;
+        ++gauges;
+        const Box g{d.x, d.y, d.x + d.width, d.y + d.height, ""};
+        EXPECT_LE(g.bottom, 240);
+        for (const Box& t : texts)
+            EXPECT_FALSE(overlap(g, t))
+                << "a gauge at (" << g.left << ", " << g.top << ") runs into \"" << t.text
+                << "\" at (" << t.left << ", " << t.top << ")";
+    }
+    EXPECT_GE(gauges, 7 * 3);
 }
 
 TEST_F(MenuLayout, CampNamesClearTheLevelColumn) {
