@@ -75,17 +75,19 @@ TEST(BattleCommandsScenario, EveryCommandAndEveryTraitKindFromTheTitle) {
 
     json loaded = dump("loaded");
     EXPECT_EQ(loaded["field"]["currentMap"], 0) << "the save stands on the plains";
-    for (const char* c : kCommands) EXPECT_EQ(loaded["battle"]["commandsUsed"][c], 0) << c;
+    // The nine commands by name (the keys are the dump's own UTF-8 names).
+    ASSERT_EQ(loaded["battle"]["commandsUsed"].size(), 9u);
+    for (const auto& [c, n] : loaded["battle"]["commandsUsed"].items()) EXPECT_EQ(n, 0) << c;
 
     // Each checkpoint a choice marked shows its own counter raised.
     for (const auto& [name, f] : at) {
         SCOPED_TRACE(name);
         if (name.rfind("command ", 0) == 0) {
             json d = dump(name);
-            EXPECT_GE(d["battle"]["commandsUsed"][name.substr(8)].get<int>(), 1);
+            EXPECT_GE(d["battle"]["commandsUsed"].value(name.substr(8), -1), 1);
         } else if (name.rfind("kind ", 0) == 0) {
             json d = dump(name);
-            EXPECT_GE(d["battle"]["traitEffects"][name.substr(5)].get<int>(), 1);
+            EXPECT_GE(d["battle"]["traitEffects"].value(name.substr(5), -1), 1);
             EXPECT_EQ(d["scenes"]["SCENE_BATTLE"], 1);
         } else if (name == "trait page") {
             json d = dump(name);
@@ -95,9 +97,10 @@ TEST(BattleCommandsScenario, EveryCommandAndEveryTraitKindFromTheTitle) {
     }
     ASSERT_TRUE(at.count("all done")) << "the route reaches its end";
     json end = dump("all done");
-    for (const char* c : kCommands) EXPECT_GE(end["battle"]["commandsUsed"][c].get<int>(), 1) << c;
+    for (const auto& [c, n] : end["battle"]["commandsUsed"].items())
+        EXPECT_GE(n.get<int>(), 1) << c;
     for (int k = 1000; k <= 1008; ++k)
-        EXPECT_GE(end["battle"]["traitEffects"][std::to_string(k)].get<int>(), 1) << k;
+        EXPECT_GE(end["battle"]["traitEffects"].value(std::to_string(k), -1), 1) << k;
     EXPECT_EQ(end["scenes"]["SCENE_FIELD"], 1) << "back on the field after the last battle";
     if (!::testing::Test::HasFailure()) fs::remove_all(dir);
 }

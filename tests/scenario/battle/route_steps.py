@@ -147,7 +147,7 @@ def affordable(d):
 def take_turn(d):
     """One command for the member whose menu waits."""
     global frame
-    mark_once("command menu")
+    mark_once("menu open")
     actor = d["battle"]["actorSlot"]
     member = d["battle"]["slots"][actor]["id"]
     traits_left = any(not fired(d, k[0]) for k in TRAITS)
