@@ -49,9 +49,17 @@ std::string battleData() {
         if (e.path().filename() != "Data")
             fs::create_directory_symlink(fs::absolute(e.path()),
                                          data / "material" / e.path().filename(), ec);
-    std::string cmd =
-        std::string(VESK_BATTLE_START_SAVE) + " " + data.string() + " >/dev/null 2>&1";
-    return std::system(cmd.c_str()) == 0 ? data.string() : "";
+    // The fixture keeps its files in a home of its own; the benchmark's kit is portable
+    // and reads them beside the data.
+    fs::path home = dir / "home";
+    std::string cmd = "HOME=" + home.string() + " XDG_DATA_HOME=" + (home / "data").string() +
+                      " XDG_CONFIG_HOME=" + (home / "config").string() + " " +
+                      std::string(VESK_BATTLE_START_SAVE) + " " + data.string() +
+                      " >/dev/null 2>&1";
+    if (std::system(cmd.c_str()) != 0) return "";
+    for (const auto& e : fs::directory_iterator(home / "data" / "vesk", ec))
+        fs::copy_file(e.path(), data / "material" / "Data" / e.path().filename(), ec);
+    return data.string();
 }
 
 int lastCheckpoint(const std::string& path) {
@@ -129,6 +137,8 @@ void BM_BattleFrames(benchmark::State& state) {
         report(state, "trait_effect", effects);
         state.counters["battle_worst_at"] = worstAt;
     }
+    // The other benchmarks play from the build directory again.
+    setDataDir(".");
     fs::remove_all(fs::path(data).parent_path());
 }
 BENCHMARK(BM_BattleFrames)->Unit(benchmark::kMillisecond)->Iterations(1);
