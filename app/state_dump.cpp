@@ -12,6 +12,7 @@
 #include "assets/sound.h"
 #include "battle/battle_state.h"
 #include "battle/result.h"
+#include "battle/traits.h"
 #include "battle/traits_battle.h"
 #include "data/inventory.h"
 #include "field/field.h"
@@ -346,6 +347,7 @@ Json dumpBattle() {
                              {"active", u.active},
                              {"hp", u.hp},
                              {"ko", u.ailment[6]},
+                             {"stunned", battle.slotStates[s].stunned},
                              {"time", battle.slotStates[s].time}});
     }
     Json commands = Json::object();
@@ -354,13 +356,26 @@ Json dumpBattle() {
     Json effects = Json::object();
     for (int k = 0; k < TRAIT_KIND_COUNT; ++k)
         effects[std::to_string(TRAIT_KIND_FIRST + k)] = battleTally.traitEffects[k];
-    return Json{
-        {"battlePhase", battle.battlePhase}, {"commandsUsed", commands},
-        {"traitEffects", effects},           {"phaseTimer", battle.phaseTimer},
-        {"actorSlot", battle.actorSlot},     {"targetSlot", battle.targetSlot},
-        {"turnSlot", battle.turnSlot},       {"spoilsExp", battle.spoilsExp},
-        {"spoilsGold", battle.spoilsGold},   {"spoilsSkillPoints", battle.spoilsSkillPoints},
-        {"battleMusic", battle.battleMusic}, {"slots", slots}};
+    return Json{{"battlePhase", battle.battlePhase},
+                {"commandsUsed", commands},
+                {"traitEffects", effects},
+                {"phaseTimer", battle.phaseTimer},
+                {"actorSlot", battle.actorSlot},
+                {"targetSlot", battle.targetSlot},
+                {"turnSlot", battle.turnSlot},
+                {"spoilsExp", battle.spoilsExp},
+                {"spoilsGold", battle.spoilsGold},
+                {"spoilsSkillPoints", battle.spoilsSkillPoints},
+                {"battleMusic", battle.battleMusic},
+                {"slots", slots},
+                {"menuState", battle.menuState},
+                {"command", battle.command},
+                {"commandCursor", Json::array({battle.commandCursorCol, battle.commandCursorRow})},
+                {"darkMatter",
+                 Json(std::vector<int32_t>(battle.darkMatter, battle.darkMatter + ELEMENT_COUNT))},
+                {"traitStep", traitState.useStep},
+                {"usedTrait", traitState.usedTrait},
+                {"itemMenuOpen", battle.itemMenuOpen}};
 }
 
 }  // namespace

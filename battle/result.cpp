@@ -21,6 +21,7 @@
 #include "menus/character.h"
 #include "story/field_link.h"
 #include "story/interpreter.h"
+#include "story/message_window.h"
 
 ResultState result;
 LevelUpRequest levelUpRequest;
@@ -238,7 +239,8 @@ void updateWiped() {
     // A story scene's battle lost with no field to go back to: the camera of the scene's
     // background is no place to stand, so the party goes back to where the story was
     // chosen and can try again.
-    const bool strandedInStory = events.resumeRunnerAfterBattle == 1 && progressLink.returnPointValid != 1;
+    const bool strandedInStory =
+        events.resumeRunnerAfterBattle == 1 && progressLink.returnPointValid != 1;
     party.gold = party.gold / 2;
     party.skillPoints -= party.skillPoints / 10;
     events.scriptPc = 0;
@@ -373,13 +375,15 @@ void resultReward() {
         return;
     }
     if (result.letterShown) {
-        if (pressConfirm) result.resultState = RESULT_LEAVE;
+        // The window takes the confirm that closes it; one more goes on.
+        if (sceneFlag(SLOT_MESSAGE) == 0 && pressConfirm) result.resultState = RESULT_LEAVE;
         return;
     }
     if (battle.letterKills >= LETTER_KILLS && !hasItem(ITEM_LETTER) && addItem(ITEM_LETTER) == 1) {
         playSe(SE_LETTER);
         battle.letterKills = 0;
         result.letterShown = 1;
+        showNoticeLine(item(ITEM_LETTER).name);
         return;
     }
     result.resultState = RESULT_LEAVE;
@@ -455,10 +459,6 @@ void drawBattleResult() {
                           SheetRect{1, 1766, 1 + result.expBarLen[p], 1768});
         std::snprintf(line, sizeof line, "NEXT %7d", r.expNext - r.exp);
         drawShadowText(fonts.fontSmall, 160, y + 12, line, 255, 255, 255);
-    }
-    if (result.letterShown) {
-        drawSheetRectBlend(0, 112, sheets.window, SheetRect{0, 1040, 320, 1058}, 1, 160);
-        drawShadowText(fonts.fontSmall, 100, 116, item(ITEM_LETTER).name, 255, 255, 255);
     }
 }
 

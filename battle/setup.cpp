@@ -52,7 +52,6 @@ void playBattleMusic() {
 }  // namespace
 
 void setupBattle() {
-    fillDarkMatter();
     expireTraits(-1, true);
     traitState = TraitBattleState{};
     int32_t kills = battle.letterKills;
@@ -87,6 +86,8 @@ void setupBattle() {
         battle.encounterTier = tier;
         rollEncounter(tiers, tier, ref);
     }
+    // 水仙の花 counts the members just placed, with no field element of the last battle.
+    fillDarkMatter();
     for (int s = 0; s < BATTLE_SLOTS; ++s) {
         battle.slotStates[s].time = TIME_START;
         if (battle.battleUnits[s].active == 1 && hasTrait(battle.battleUnits[s], TRAIT_PETAL))

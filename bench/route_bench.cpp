@@ -6,11 +6,13 @@
 // - BM_ColdStartupInProcess: the kit started again and the whole start-up run with
 //   nothing loaded and no glyph cached, up to the first title frame.
 // - BM_ColdStartupProcess: `./vesk --headless --fast --frames 1` as a new process.
-// - BM_PlayedRoute: from the title through the opening (message window with portraits),
-//   the story select, the first mine and its battles (animations, rewards), the world
-//   map, the forest, the camp and its character screens, with every glyph cache empty at
-//   the start (every font and picture made again by a cold start-up): the first
-//   frame of every scene and the worst frame of all, in ms and as ratios to the bare loop.
+// - BM_PlayedRoute: the prologue route of tests/routes (built by playing): from the title
+//   through the opening (message window with portraits), the story select, the plains,
+//   the mine with a random battle and the Balrog's battle (animations, rewards) back to
+//   the story select, with every glyph cache empty at the start (every font and picture
+//   made again by a cold start-up): the first frame of every scene and the worst frame of
+//   all, in ms and as ratios to the bare loop.
+// - The battle frames themselves: battle_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
 #include <spawn.h>
@@ -22,6 +24,8 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <fstream>
+#include <sstream>
 #include <string>
 #include <vector>
 
@@ -147,40 +151,22 @@ void BM_ColdStartupProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartupProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 
-// presses of `key`, one every `gap` frames from `first`.
-void presses(std::string& script, const char* key, int first, int gap, int count) {
-    for (int i = 0; i < count; ++i) script += std::to_string(first + i * gap) + " " + key + "\n";
-}
-
-// New Game, the opening, the main list's first episode: the plains, the mine, a random
-// battle fought through, the pit, the Balrog and its battle, the episode's end; then the
-// world map, the forest, the camp and the character screens.
-std::string routeScript(int* frames) {
-    std::string s = "5 Z\n40 Z\n80-2389 Z\n";
-    presses(s, "Right", 2421, 17, 29);
-    presses(s, "Up", 2914, 17, 8);
-    presses(s, "Z", 3050, 10, 6);
-    presses(s, "Right", 3110, 17, 1);
-    presses(s, "Up", 3127, 17, 17);
-    presses(s, "Right", 3416, 17, 17);
-    presses(s, "Z", 3705, 20, 81);
-    presses(s, "Down", 5325, 17, 8);
-    presses(s, "Left", 5461, 17, 1);
-    presses(s, "Z", 5700, 20, 4);
-    presses(s, "Right", 5800, 17, 10);
-    presses(s, "Down", 5970, 17, 2);
-    presses(s, "Right", 6004, 17, 3);
-    presses(s, "Down", 6055, 17, 1);
-    presses(s, "Z", 6072, 10, 215);
-    // The story select's top menu opens the world map; its sixth row is the forest.
-    presses(s, "Down", 8300, 20, 2);
-    presses(s, "Z", 8350, 20, 1);
-    presses(s, "Down", 8450, 20, 5);
-    presses(s, "Z", 8570, 20, 1);
-    // In the forest: the entry line, the camp, its second row (the character screens).
-    s += "8750 X\n8900 Z\n9050 X\n9150 Down\n9200 Z\n";
-    *frames = 9300;
-    return s;
+// A route written by tests/routes/make_route.py: its input script and the frame of its
+// last checkpoint (0 when it cannot be read).
+std::string routeFile(const std::string& path, int* lastFrame) {
+    std::ifstream in(path);
+    std::stringstream text;
+    text << in.rdbuf();
+    *lastFrame = 0;
+    std::ifstream marks(path.substr(0, path.size() - 4) + ".checkpoints.json");
+    std::string line;
+    // {"frame": N, "name": ...} rows: the largest N.
+    while (std::getline(marks, line)) {
+        size_t at = line.find("\"frame\":");
+        if (at != std::string::npos)
+            *lastFrame = std::max(*lastFrame, std::atoi(line.c_str() + at + 8));
+    }
+    return text.str();
 }
 
 struct SceneCost {
@@ -192,7 +178,12 @@ struct SceneCost {
 
 void BM_PlayedRoute(benchmark::State& state) {
     int frames = 0;
-    const std::string text = routeScript(&frames);
+    const std::string text = routeFile(std::string(VESK_ROUTES_DIR) + "/prologue.txt", &frames);
+    if (frames == 0) {
+        state.SkipWithError("cannot read the prologue route");
+        return;
+    }
+    frames += 120;
     std::vector<ScriptHold> holds;
     std::string error;
     if (!parseInputScript(text, "route", &holds, &error)) {

@@ -1,7 +1,6 @@
 // The message window: types a script's text records two bytes a frame, three lines a
 // page, and runs the answers of the question commands.
 #include "story/message_window.h"
-#include "story/text_metrics.h"
 
 #include <cstdio>
 #include <cstring>
@@ -17,6 +16,7 @@
 #include "platform/common_text.h"
 #include "story/commands.h"
 #include "story/interpreter.h"
+#include "story/text_metrics.h"
 
 MessageWindow messageWindow;
 
@@ -33,13 +33,16 @@ constexpr int kPortraitY = 111;
 
 MessageWindow& m = messageWindow;
 
-bool skipHeld() { return (padState & PAD_SKIP_BIT) != 0 || heldSpace != 0; }
+bool skipHeld() {
+    return (padState & PAD_SKIP_BIT) != 0 || heldSpace != 0;
+}
 
 // Bytes of `text` that fit `limit` without cutting a double-byte character.
 size_t fitBytes(const char* text, size_t limit) {
     size_t n = 0;
     while (text[n] != '\0') {
-        size_t len = static_cast<size_t>(textenc::cp932CharBytes(static_cast<unsigned char>(text[n])));
+        size_t len =
+            static_cast<size_t>(textenc::cp932CharBytes(static_cast<unsigned char>(text[n])));
         if (n + len > limit || (len == 2 && text[n + 1] == '\0')) break;
         n += len;
     }
@@ -63,10 +66,18 @@ bool hasFullStop(const char* line) {
 }
 
 // Word `k` of the running event's list (k = 1 is the first record).
-int32_t listWord(int32_t k) { return scriptWord(events.scriptPc + k); }
-int32_t nextEntry() { return listWord(1 + m.listIndex); }
-int32_t command() { return scriptWord(events.scriptPc); }
-bool asking() { return command() == CMD_ASK2 || command() == CMD_ASK3; }
+int32_t listWord(int32_t k) {
+    return scriptWord(events.scriptPc + k);
+}
+int32_t nextEntry() {
+    return listWord(1 + m.listIndex);
+}
+int32_t command() {
+    return scriptWord(events.scriptPc);
+}
+bool asking() {
+    return command() == CMD_ASK2 || command() == CMD_ASK3;
+}
 bool answerListNext() {
     return nextEntry() == TEXT_ANSWERS_KEY || nextEntry() == TEXT_ANSWERS_SKILL;
 }
@@ -103,6 +114,10 @@ void buildKeyTexts() {
 void sourceLine(int line, char* out) {
     out[0] = '\0';
     if (line < 0 || line >= TEXT_LINES) return;
+    if (m.noticeMode) {
+        if (line == 0) copyFitting(out, TEXT_LINE_BYTES, m.itemNotice);
+        return;
+    }
     const TextRecord& r = textRecord(m.messageText);
     if (line == 0 && r.kind == TEXT_KIND_ITEM_NOTICE) {
         copyFitting(out, TEXT_LINE_BYTES, m.itemNotice);
@@ -147,6 +162,15 @@ void startPage() {
 
 void start() {
     clearBuffers();
+    if (m.noticeMode) {
+        m.portraits[0] = PortraitSlot{};
+        m.portraits[1] = PortraitSlot{};
+        m.messagePage = 0;
+        startPage();
+        pressConfirm = 0;
+        m.messageState = MSG_SHOWING;
+        return;
+    }
     if (m.questionMode) {
         m.messageText = m.questionText;
         m.questionAnswer = 0;
@@ -194,6 +218,14 @@ void show() {
     refreshShown();
     if (!m.pageDone) return;
 
+    if (m.noticeMode) {
+        if (!pressConfirm) return;
+        playSe(SE_PAGE);
+        pressConfirm = 0;
+        m.noticeMode = 0;
+        close();
+        return;
+    }
     if (m.questionMode) {
         if (m.messageText != TEXT_ANSWERS_YES_NO) {
             if (!pressConfirm) return;
@@ -354,7 +386,16 @@ void assignPortrait(int32_t x, int32_t y) {
         take(right, left);
 }
 
-void openMessageWindow() { sceneFlag(SLOT_MESSAGE) = 1; }
+void openMessageWindow() {
+    sceneFlag(SLOT_MESSAGE) = 1;
+}
+
+void showNoticeLine(const char* text) {
+    copyFitting(m.itemNotice, sizeof(m.itemNotice), text);
+    m.noticeMode = 1;
+    m.messageState = MSG_STARTING;
+    sceneFlag(SLOT_MESSAGE) = 1;
+}
 
 void askMenuQuestion(int32_t text) {
     m.questionMode = 1;
@@ -364,19 +405,31 @@ void askMenuQuestion(int32_t text) {
 
 void updateMessageWindow() {
     switch (m.messageState) {
-        case MSG_STARTING: start(); break;
-        case MSG_SHOWING: show(); break;
-        case MSG_CHOOSING: choose(); break;
-        case MSG_FINDING_BRANCH: findBranch(); break;
-        case MSG_MENU_QUESTION: answerMenuQuestion(); break;
-        default: close(); break;
+        case MSG_STARTING:
+            start();
+            break;
+        case MSG_SHOWING:
+            show();
+            break;
+        case MSG_CHOOSING:
+            choose();
+            break;
+        case MSG_FINDING_BRANCH:
+            findBranch();
+            break;
+        case MSG_MENU_QUESTION:
+            answerMenuQuestion();
+            break;
+        default:
+            close();
+            break;
     }
 }
 
 void drawMessageWindow() {
     const TextRecord& r = textRecord(m.messageText);
     bool choosing = m.messageState == MSG_CHOOSING || m.messageState == MSG_MENU_QUESTION;
-    if (r.kind == TEXT_KIND_NARRATION && !choosing) {
+    if (r.kind == TEXT_KIND_NARRATION && !choosing && !m.noticeMode) {
         for (int i = 0; i < PAGE_LINES; ++i) {
             int len = static_cast<int>(std::strlen(m.shown[i]));
             drawPageLine(((NARRATION_LINE_BYTES - len) / 2) * 6, 100 + 16 * i, m.shown[i]);
@@ -391,7 +444,7 @@ void drawMessageWindow() {
         }
         // The locked-chest answers come from their own record.
         bool answerRecord = m.messageState == MSG_CHOOSING && m.chestMode != CHEST_NONE;
-        const TextRecord& answers = textRecord(nextEntry());
+        const TextRecord& answers = textRecord(answerRecord ? nextEntry() : 0);
         int lines = m.messagePage == LAST_PAGE_LINE ? 1 : PAGE_LINES;
         for (int i = 0; i < lines; ++i) {
             char text[TEXT_LINE_BYTES];
@@ -414,7 +467,8 @@ void drawMessageWindow() {
                 drawSheetRect(kPortraitX[s] - 1, kPortraitY - 1, sheets.window,
                               SheetRect{f * 66, 536, f * 66 + 66, 602});
             }
-            drawSheetRect(kPortraitX[s], kPortraitY, sheets.kao, SheetRect{p.x, p.y, p.x + 64, p.y + 64});
+            drawSheetRect(kPortraitX[s], kPortraitY, sheets.kao,
+                          SheetRect{p.x, p.y, p.x + 64, p.y + 64});
         }
     }
     if (m.chestMode == CHEST_KEY) {
@@ -425,5 +479,6 @@ void drawMessageWindow() {
     }
 }
 
-
-void resetMessageWindow() { messageWindow = MessageWindow{}; }
+void resetMessageWindow() {
+    messageWindow = MessageWindow{};
+}

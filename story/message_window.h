@@ -1,7 +1,8 @@
 // The message window (SCENE_MESSAGE): shows a script's list of text records at the
 // bottom of the screen, typing each line, with up to two speaker portraits; asks the
-// script questions, the locked-chest question and the menus' yes/no question. It is
-// opened by setting its flag directly and closes itself.
+// script questions, the locked-chest question and the menus' yes/no question, and a
+// one-line notice for scenes outside a script. It is opened by setting its flag
+// directly and closes itself.
 #pragma once
 
 #include <cstdint>
@@ -21,7 +22,7 @@ enum : int32_t {
     LAST_PAGE_LINE = 9,  // the page that starts here has one line
     LINE_DONE = 48,      // a typed-bytes counter of a complete line
     DISPLAY_BYTES = 61,
-    PAD_SKIP_BIT = 64,   // joypad bit that fast-forwards text and waits
+    PAD_SKIP_BIT = 64,  // joypad bit that fast-forwards text and waits
 };
 
 struct PortraitSlot {
@@ -33,10 +34,10 @@ struct PortraitSlot {
 
 struct MessageWindow {
     int32_t messageState = MSG_STARTING;
-    int32_t messageText = 0;   // the record shown
-    int32_t listIndex = 0;     // its position in the script's list, 1 for the first
-    int32_t messagePage = 0;   // first line of the page: 0, 3, 6, 9
-    int32_t messageLine = 0;   // line of the page being typed, 0..2
+    int32_t messageText = 0;  // the record shown
+    int32_t listIndex = 0;    // its position in the script's list, 1 for the first
+    int32_t messagePage = 0;  // first line of the page: 0, 3, 6, 9
+    int32_t messageLine = 0;  // line of the page being typed, 0..2
     int32_t typedBytes[TEXT_LINES] = {};
     int32_t pageDone = 0;
     char shown[TEXT_LINES][DISPLAY_BYTES] = {};  // what each page line shows now
@@ -50,6 +51,7 @@ struct MessageWindow {
     char keyLine[DISPLAY_BYTES + 8] = {};
     char itemNotice[TEXT_LINE_BYTES] = {};
 
+    int32_t noticeMode = 0;  // a one-line notice: no script record, no script position
     int32_t questionMode = 0;
     int32_t questionText = 0;
     int32_t questionAnswer = 0;  // 0 yes, 1 no
@@ -63,6 +65,9 @@ extern MessageWindow messageWindow;
 
 // Opens the window on the script list at `events.scriptPc` + 1.
 void openMessageWindow();
+// A one-line notice (the battle result's letter): shown and closed on confirm without
+// reading or moving the running script.
+void showNoticeLine(const char* text);
 // The menus' yes/no question on record `text`; read `questionAnswer` once the window's
 // flag is 0 again.
 void askMenuQuestion(int32_t text);

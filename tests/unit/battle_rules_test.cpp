@@ -9,10 +9,12 @@
 #include "battle/result.h"
 #include "battle/traits.h"
 #include "battle/turn_flow.h"
-#include "data/techniques_traits.h"
 #include "data/inventory.h"
+#include "data/items.h"
+#include "data/techniques_traits.h"
 #include "story/field_link.h"
 #include "story/interpreter.h"
+#include "story/message_window.h"
 #include "story/story_link.h"
 #include "test_support.h"
 
@@ -150,7 +152,8 @@ TEST_F(BattleRules, DefeatHalvesGoldTakesATenthOfSkillPointsAndRevivesTheLeader)
 TEST_F(BattleRules, ADefeatInAStorySceneWithoutAReturnPointGoesBackToTheStorySelect) {
     struct Case {
         int32_t fromStory, returnPoint, scene;
-    } cases[] = {{0, 0, SCENE_FIELD}, {0, 1, SCENE_FIELD}, {1, 1, SCENE_FIELD}, {1, 0, SCENE_STORY_SELECT}};
+    } cases[] = {
+        {0, 0, SCENE_FIELD}, {0, 1, SCENE_FIELD}, {1, 1, SCENE_FIELD}, {1, 0, SCENE_STORY_SELECT}};
     for (const Case& c : cases) {
         SCOPED_TRACE(std::to_string(c.fromStory) + "/" + std::to_string(c.returnPoint));
         party.roster[0] = UnitRecord{};
@@ -165,6 +168,49 @@ TEST_F(BattleRules, ADefeatInAStorySceneWithoutAReturnPointGoesBackToTheStorySel
         EXPECT_EQ(scenes.nextScene, c.scene);
         EXPECT_EQ(events.resumeRunnerAfterBattle, 0);
     }
+}
+
+// The thirtieth kill brings the letter: its name in the message window, which takes the
+// first confirm; the result goes on with the next.
+TEST_F(BattleRules, TheLetterIsShownInTheMessageWindowBeforeTheResultGoesOn) {
+    battle.letterKills = LETTER_KILLS;
+    result.resultState = RESULT_REWARD;
+    sceneFlag(SLOT_BATTLE_RESULT) = 1;
+    updateBattleResult();
+    EXPECT_TRUE(hasItem(ITEM_LETTER));
+    EXPECT_EQ(battle.letterKills, 0);
+    ASSERT_EQ(sceneFlag(SLOT_MESSAGE), 1);
+    EXPECT_STREQ(messageWindow.itemNotice, item(ITEM_LETTER).name);
+    for (int f = 0; f < 20; ++f) updateMessageWindow();
+    pressConfirm = 1;
+    updateBattleResult();
+    EXPECT_EQ(result.resultState, RESULT_REWARD) << "the window is still open";
+    updateMessageWindow();
+    EXPECT_EQ(sceneFlag(SLOT_MESSAGE), 0);
+    pressConfirm = 1;
+    updateBattleResult();
+    EXPECT_EQ(result.resultState, RESULT_LEAVE);
+    pressConfirm = 0;
+}
+
+// 水仙の花 fills dark matter from the members of the battle being set up, not from the
+// slots the last battle left behind.
+TEST_F(BattleRules, TheFlowerCountsTheMembersOfTheNewBattle) {
+    for (UnitRecord& r : party.roster) r.active = 0;
+    UnitRecord& lead = party.roster[0];
+    lead = UnitRecord{};
+    lead.active = 1;
+    lead.hp = lead.hpMaxBase = 50;
+    lead.affinity[ELEM_EARTH] = 30;
+    learnTrait(lead, TRAIT_FLOWER);
+    unit(0).active = 0;  // the last battle's slot 0 held nobody
+    events.fixedBattle = 1;
+    for (int32_t& id : battleRequest.fixedEnemies) id = -1;
+    battleRequest.fixedEnemies[0] = 1;
+    setupBattle();
+    EXPECT_EQ(battle.darkMatter[ELEM_EARTH], trait(TRAIT_FLOWER).effectParams[1]);
+    EXPECT_EQ(battle.darkMatter[ELEM_FIRE], 0);
+    events.fixedBattle = 0;
 }
 
 TEST_F(BattleRules, TheWatchedUnitAwakensOnceInsteadOfTheDefeat) {

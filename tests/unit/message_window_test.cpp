@@ -1,3 +1,5 @@
+#include "story/message_window.h"
+
 #include <cstring>
 #include <string>
 #include <vector>
@@ -9,7 +11,6 @@
 #include "field/map_data.h"
 #include "story/commands.h"
 #include "story/interpreter.h"
-#include "story/message_window.h"
 #include "test_support.h"
 
 namespace {
@@ -18,7 +19,7 @@ constexpr int32_t kFirst = 2000;  // the test records
 
 // The window on hand-made records, driven update by update.
 class MessageTest : public GameTest {
-protected:
+   protected:
     void SetUp() override {
         GameTest::SetUp();
         for (int n = 0; n < SE_SLOTS; ++n) sounds.seHandles[n] = 1000 + n;
@@ -228,6 +229,20 @@ TEST_F(MessageTest, ItemNoticeStartsWithTheItemName) {
     EXPECT_EQ(shown(0), "ABを手に入れた");
 }
 
+TEST_F(MessageTest, ANoticeLineClosesOnConfirmAndLeavesTheScriptWhereItWas) {
+    open({CMD_MESSAGE, kFirst, MARK_END_LIST});
+    sceneFlag(SLOT_MESSAGE) = 0;
+    events.scriptPc = 7;
+    showNoticeLine("AB");
+    for (int f = 0; f < 8; ++f) frame();
+    EXPECT_EQ(shown(0), "AB");
+    EXPECT_EQ(sceneFlag(SLOT_MESSAGE), 1) << "the notice waits for confirm";
+    frame(true);
+    EXPECT_EQ(sceneFlag(SLOT_MESSAGE), 0);
+    EXPECT_EQ(events.scriptPc, 7);
+    EXPECT_EQ(messageWindow.noticeMode, 0);
+}
+
 TEST_F(MessageTest, NarrationTurnsPagesWithoutTheSound) {
     text(kFirst, {"静かな夜"}, TEXT_KIND_NARRATION);
     open({CMD_MESSAGE, kFirst, MARK_END_LIST});
@@ -259,7 +274,7 @@ TEST_F(MessageTest, MenuQuestionShowsTheFirstPageThenYesNo) {
 
 // The locked chest: the interpreter asks, the window moves scriptPc by the answer.
 class LockedChestTest : public MessageTest {
-protected:
+   protected:
     void SetUp() override {
         MessageTest::SetUp();
         maps.currentMap = 3;
@@ -270,9 +285,18 @@ protected:
         text(TEXT_ANSWERS_SKILL, {"開ける", "やめる"});
         EventRecord& e = maps.liveEvents[1];
         std::memset(e.script, 0, sizeof(e.script));
-        const int32_t words[] = {CMD_LOCKED_CHEST, ITEM_IRON_ORE, 1, kFirst, MARK_END_LIST,
-                                 CMD_END, kFirst + 1, TEXT_ANSWERS_KEY, kFirst + 2,
-                                 TEXT_ANSWERS_SKILL, CMD_GIVE_ITEM, ITEM_HERB};
+        const int32_t words[] = {CMD_LOCKED_CHEST,
+                                 ITEM_IRON_ORE,
+                                 1,
+                                 kFirst,
+                                 MARK_END_LIST,
+                                 CMD_END,
+                                 kFirst + 1,
+                                 TEXT_ANSWERS_KEY,
+                                 kFirst + 2,
+                                 TEXT_ANSWERS_SKILL,
+                                 CMD_GIVE_ITEM,
+                                 ITEM_HERB};
         std::memcpy(e.script, words, sizeof(words));
         e.active = 1;
         events.touchedEvent = 1;
@@ -318,7 +342,8 @@ TEST_F(LockedChestTest, SkillModeAndTheNoKeyAndFullCases) {
     party.roster[0].id = 11;
     party.roster[0].active = 1;
     raiseTechLevel(party.roster[0], 33);
-    if (techLevel(party.roster[0], 33) < 1) GTEST_SKIP() << "the lock-opening technique cannot be raised";
+    if (techLevel(party.roster[0], 33) < 1)
+        GTEST_SKIP() << "the lock-opening technique cannot be raised";
     runEvent(MODE_FIELD);
     EXPECT_EQ(messageWindow.chestMode, CHEST_SKILL);
     EXPECT_EQ(events.scriptPc, 7);
