@@ -31,6 +31,10 @@ const FloorBand kBands[] = {
 
 enum : int32_t {
     VUVE_BATTLE_BACKGROUND = 2,
+    // Around the floor and in its uncut rock: the plain dark row of the full-screen sheet
+    // (row 16), drawn once (mode 2), as the hand-made caves do.
+    VUVE_BACKGROUND_TOP = 16 * 240,
+    VUVE_BACKGROUND_MODE = 2,
     VUVE_BATTLE_MUSIC = 32,
     VUVE_FIELD_MUSIC = 21,
     PRIZE_AGAIN = 1,  // 薬草
@@ -49,8 +53,8 @@ MapHeader makeFloor(const FloorBand& b, int floor, int bandIndex) {
     h.f[HDR_HEIGHT] = b.height;
     h.f[HDR_FIXED_EVENTS] = 4;
     h.f[HDR_PERSISTENT_END] = 0;
-    h.f[HDR_BACKGROUND_TOP] = 0;
-    h.f[HDR_BACKGROUND_MODE] = 0;
+    h.f[HDR_BACKGROUND_TOP] = VUVE_BACKGROUND_TOP;
+    h.f[HDR_BACKGROUND_MODE] = VUVE_BACKGROUND_MODE;
     h.f[HDR_BATTLE_BACKGROUND] = VUVE_BATTLE_BACKGROUND;
     h.f[HDR_BATTLE_MUSIC_1] = VUVE_BATTLE_MUSIC;
     h.f[HDR_FIELD_MUSIC_1] = VUVE_FIELD_MUSIC;

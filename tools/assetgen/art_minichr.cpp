@@ -234,14 +234,24 @@ Canvas makeSmallCharacters() {
         Canvas u(16, 16, KEY);
         for (int k = 0; k < 4; ++k) u.fill(1, 12 - k * 3, 14, 3, mix(rgb(120, 100, 90), rgb(220, 200, 180), k * 0.3)), u.hline(1, 14, 14 - k * 3, rgb(70, 60, 60));
         c.blit(u, 16 * MINI_COL_STAIRS_UP, y);
+        // the pit's goal: a stairwell cut into the floor, going down into a golden glow
+        // (the second frame glows brighter)
         for (int f = 0; f < 2; ++f) {
             Canvas g(16, 16, KEY);
-            const uint32_t col = f ? rgb(255, 240, 160) : rgb(240, 200, 90);
-            g.ellipse(8, 9, 7, 5, col);
-            g.ellipse(8, 9, 5.5, 3.8, KEY);
-            g.ellipse(8, 9, 3, 2, col);
-            g.set(8, 2 + f, rgb(255, 255, 230));
-            g.set(8, 3 + f, col);
+            const Ramp stone = ramp(rgb(150, 140, 130));
+            const uint32_t glow = f ? rgb(255, 226, 130) : rgb(226, 170, 70);
+            g.fill(1, 2, 14, 13, stone.outline());
+            g.fill(2, 3, 12, 11, rgb(20, 14, 18));
+            for (int k = 0; k < 4; ++k) {
+                const int y = 3 + 3 * k, inset = k;
+                g.fill(2 + inset, y, 12 - 2 * inset, 2, mix(stone[3 - k / 2], rgb(20, 14, 18), k * 0.22));
+                g.hline(2 + inset, 13 - inset, y, mix(stone[4], rgb(20, 14, 18), k * 0.22));
+            }
+            g.fill(6, 13, 4, 1, glow);
+            g.set(7, 12, mix(glow, rgb(20, 14, 18), 0.4)), g.set(8, 12, mix(glow, rgb(20, 14, 18), 0.4));
+            g.hline(1, 14, 1, stone[4]);
+            g.hline(1, 14, 15, stone[0]);
+            g.set(13, 1, rgb(255, 250, 220));
             c.blit(g, 16 * (MINI_COL_GOAL + f), y);
         }
         Canvas p(16, 16, KEY);

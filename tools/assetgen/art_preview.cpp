@@ -113,6 +113,16 @@ bool writePreviews(const std::string& dir, const std::map<std::string, Canvas>& 
                     if (id > 0) s.blit(tiles, (id % 20) * 16, (id / 20) * 16, 16, 16, x * 16, y * 16);
                 }
             put("vuve_" + std::to_string(f), s);
+            put("vuve_" + std::to_string(f) + "_3x", scaled(crop(s, 0, 0, 14 * 16, 10 * 16, KEY, 0), 3));
+        }
+        {
+            // each set's cells as the sheet holds them: F-120 .. F+3 (four columns, seven rows)
+            Canvas all(5 * 72, 112, rgb(255, 0, 255));
+            int k = 0;
+            for (int f : {layout::DUNGEON_F_EARTH, layout::DUNGEON_F_STONE, layout::DUNGEON_F_MOSS,
+                          layout::DUNGEON_F_ICE, layout::DUNGEON_F_DEMON})
+                all.blit(tiles, 0, (f / 20 - 6) * 16, 64, 112, 72 * k++, 0);
+            put("vuve_cells_4x", scaled(all, 4));
         }
         put("tiles_town_2x", scaled(crop(tiles, 0, 231 * 16, 320, 4 * 16, KEY, rgb(255, 0, 255)), 2));
         put("tiles_field_2x", scaled(crop(tiles, 0, 245 * 16, 320, 2 * 16, KEY, rgb(255, 0, 255)), 2));

@@ -34,4 +34,11 @@ void bricks(Canvas& c, int x, int y, int width, int height, const Ramp& r, int b
 // A decorative frame of double lines (menus and panels).
 void doubleFrame(Canvas& c, int x, int y, int width, int height, uint32_t outer, uint32_t inner);
 
+// Menu backgrounds (art_scenes_menu.cpp): a panel of blue glass with a silver edge on the
+// rectangle's border; a whole screen of one panel; the camp; the character screens.
+void menuPanel(Canvas& c, int x, int y, int w, int h, const Ramp& r, uint32_t accent);
+void menuScreen(Canvas& c, uint32_t base, uint32_t accent);
+void campScreen(Canvas& c, uint32_t base, uint32_t accent);
+void characterScreen(Canvas& c, uint32_t base, uint32_t accent);
+
 }  // namespace art

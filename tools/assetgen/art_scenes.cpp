@@ -378,36 +378,6 @@ void shopInterior(Canvas& c, uint32_t wallBase, uint32_t woodBase, uint32_t acce
     for (int x = 40; x < 290; x += 40) c.vline(x, 146, 181, wood[1]);
 }
 
-// Menus: dark indigo fields with a quiet ornament, so text stays readable.
-void menuField(Canvas& c, uint32_t base, uint32_t accent, int motif) {
-    const Ramp r = ramp(base);
-    c.bands(0, 0, 320, 240, {r[1], r[2], r[2], r[1], r[0]});
-    for (int y = 0; y < 240; y += 4) c.hline(0, 319, y, mix(c.get(0, y), r[0], 0.35));
-    if (motif == 0) {
-        for (int i = 0; i < 5; ++i) {
-            const double rr = 40 + i * 30;
-            for (int a = 0; a < 720; ++a) {
-                const double t = a * 3.14159265 / 360.0;
-                c.set(static_cast<int>(250 + rr * std::cos(t)), static_cast<int>(170 + rr * std::sin(t)),
-                      mix(r[2], accent, 0.25));
-            }
-        }
-    } else if (motif == 1) {
-        for (int x = -240; x < 320; x += 24) c.line(x, 240, x + 240, 0, mix(r[2], accent, 0.2));
-    } else {
-        for (int y = 20; y < 240; y += 40)
-            for (int x = 20; x < 320; x += 40) {
-                const uint32_t k = mix(r[2], accent, 0.3);
-                c.set(x, y - 2, k);
-                c.set(x, y + 2, k);
-                c.set(x - 2, y, k);
-                c.set(x + 2, y, k);
-                c.set(x, y, mix(r[2], accent, 0.6));
-            }
-    }
-    doubleFrame(c, 0, 0, 320, 240, r[0], mix(r[3], accent, 0.3));
-}
-
 void caveVoid(Canvas& c) { c.fill(0, 0, 320, 240, rgb(16, 12, 20)); }
 
 void nightSky(Canvas& c) {
@@ -416,21 +386,6 @@ void nightSky(Canvas& c) {
     moon(c, 80, 60, 20, rgb(230, 226, 210), rgb(250, 248, 236), rgb(200, 196, 186));
     ridge(c, 0, 320, 210, 16, 240, rgb(16, 14, 32), rgb(30, 28, 54), 92, 1.0);
     townSilhouette(c, 180, 300, 214, rgb(16, 14, 32), rgb(255, 210, 120), 93);
-}
-
-void charScreen(Canvas& c, uint32_t base, int t) {
-    menuField(c, base, rgb(200, 180, 255), t == 0 ? 2 : (t == 1 ? 1 : (t == 2 ? 2 : 1)));
-    const Ramp r = ramp(base);
-    // a title plate at the top and panel grooves where the screen puts its text
-    c.fill(4, 4, 312, 16, r[0]);
-    c.hline(4, 315, 20, r[3]);
-    // the left panel for the member's pages, the right one wide enough for a list
-    // cursor and a name of twenty bytes in the 10-pixel font
-    c.fill(4, 24, 197, 212, mix(r[1], r[0], 0.5));
-    c.frame(4, 24, 197, 212, r[3]);
-    c.fill(205, 24, 111, 212, mix(r[1], r[0], 0.5));
-    c.frame(205, 24, 111, 212, r[3]);
-    (void)t;
 }
 
 }  // namespace
@@ -455,22 +410,22 @@ void paintScene(Canvas& target, int x, int y, Scene s) {
         case Scene::Ruins: ruins(c); break;
         case Scene::DemonShop: demonShop(c); break;
         case Scene::NightSky: nightSky(c); break;
-        case Scene::Menu: menuField(c, rgb(36, 40, 96), rgb(150, 170, 255), 0); break;
-        case Scene::StoryBase: menuField(c, rgb(30, 34, 80), rgb(170, 150, 255), 2); break;
-        case Scene::Camp: menuField(c, rgb(44, 36, 84), rgb(255, 190, 120), 1); break;
-        case Scene::ItemMenu: menuField(c, rgb(30, 48, 90), rgb(140, 220, 255), 2); break;
-        case Scene::Formation: menuField(c, rgb(40, 44, 100), rgb(200, 200, 255), 1); break;
-        case Scene::FloorClear: menuField(c, rgb(60, 36, 64), rgb(255, 210, 120), 0); break;
-        case Scene::FreeScenario: menuField(c, rgb(34, 56, 70), rgb(150, 255, 210), 2); break;
+        case Scene::Menu: menuScreen(c, rgb(36, 40, 96), rgb(150, 170, 255)); break;
+        case Scene::StoryBase: menuScreen(c, rgb(30, 34, 80), rgb(170, 150, 255)); break;
+        case Scene::Camp: campScreen(c, rgb(40, 40, 100), rgb(255, 200, 140)); break;
+        case Scene::ItemMenu: menuScreen(c, rgb(30, 48, 90), rgb(140, 220, 255)); break;
+        case Scene::Formation: menuScreen(c, rgb(40, 44, 100), rgb(200, 200, 255)); break;
+        case Scene::FloorClear: menuScreen(c, rgb(60, 36, 64), rgb(255, 210, 120)); break;
+        case Scene::FreeScenario: menuScreen(c, rgb(34, 56, 70), rgb(150, 255, 210)); break;
         case Scene::Credits: nightSky(c); break;
         case Scene::ShopFin: shopInterior(c, rgb(196, 170, 130), rgb(130, 86, 52), rgb(90, 160, 200)); break;
         case Scene::ShopDemon: demonShop(c); break;
         case Scene::ShopMarvel: shopInterior(c, rgb(150, 170, 150), rgb(110, 70, 50), rgb(210, 150, 60)); break;
         case Scene::CaveVoid: caveVoid(c); break;
-        case Scene::CharStatus: charScreen(c, rgb(34, 42, 92), 0); break;
-        case Scene::CharTech: charScreen(c, rgb(30, 56, 84), 1); break;
-        case Scene::CharTrait: charScreen(c, rgb(52, 36, 86), 2); break;
-        case Scene::CharEquip: charScreen(c, rgb(60, 44, 56), 3); break;
+        case Scene::CharStatus: characterScreen(c, rgb(34, 42, 104), rgb(170, 190, 255)); break;
+        case Scene::CharTech: characterScreen(c, rgb(30, 56, 96), rgb(150, 230, 255)); break;
+        case Scene::CharTrait: characterScreen(c, rgb(52, 36, 96), rgb(210, 170, 255)); break;
+        case Scene::CharEquip: characterScreen(c, rgb(64, 46, 64), rgb(255, 210, 160)); break;
     }
     target.blit(c, 0, 0, 320, 240, x, y, false, 0xFFFFFFFFu);
 }

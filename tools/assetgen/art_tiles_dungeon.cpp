@@ -1,215 +1,186 @@
-// Random-floor tile sets: floor F with its rock tops and wall faces in the rows above,
-// in five themes (earth, slabs, mossy slabs, ice, dark tiles); and the simple floor sets
-// (one floor, the rock below it, the wall above).
-#include <algorithm>
+// Random-floor tile sets: floor F with its wall caps and faces in the rows above, one
+// material per depth band of the pit (earth, blue stone, mossy slabs, ice, the demon's
+// basalt); and the simple floor sets (one floor, the rock below it, the wall above).
+#include "tools/assetgen/art_tiles_dungeon.h"
+
+#include <array>
 
 #include "tools/assetgen/art_layout.h"
-#include "tools/assetgen/art_scenery.h"
-#include "tools/assetgen/art_tiles.h"
 
 namespace art::tiles {
 
-namespace {
-
-struct Theme {
-    Ramp floor, wall, rim;
-    uint32_t voidColor;
-    int floorKind;  // 0 earth, 1 slabs, 2 mossy slabs, 3 ice, 4 dark tiles
-};
-
-Theme theme(int k) {
-    switch (k % 5) {
-        case 0:
-            return {ramp(rgb(150, 118, 84)), ramp(rgb(92, 68, 54)), ramp(rgb(150, 120, 90)),
-                    rgb(16, 12, 20), 0};
-        case 1:
-            return {ramp(rgb(128, 134, 156)), ramp(rgb(66, 72, 108)), ramp(rgb(136, 146, 176)),
-                    rgb(16, 12, 20), 1};
-        case 2:
-            return {ramp(rgb(128, 138, 104)), ramp(rgb(76, 88, 70)), ramp(rgb(110, 150, 86)),
-                    rgb(16, 12, 20), 2};
-        case 3:
-            return {ramp(rgb(190, 220, 238)), ramp(rgb(96, 146, 198)), ramp(rgb(210, 236, 250)),
-                    rgb(16, 12, 20), 3};
+Theme dungeonTheme(Material m) {
+    const uint32_t rock = rgb(16, 12, 20);
+    switch (m) {
+        case Material::Earth:
+            return {m,
+                    ramp(rgb(128, 98, 72)),
+                    ramp(rgb(104, 76, 58)),
+                    ramp(rgb(176, 146, 106)),
+                    ramp(rgb(150, 140, 128)),
+                    rock};
+        case Material::Stone:
+            return {m,
+                    ramp(rgb(108, 114, 138)),
+                    ramp(rgb(80, 88, 126)),
+                    ramp(rgb(150, 160, 186)),
+                    ramp(rgb(120, 130, 160)),
+                    rock};
+        case Material::Moss:
+            return {m,
+                    ramp(rgb(112, 118, 98)),
+                    ramp(rgb(84, 98, 80)),
+                    ramp(rgb(140, 150, 120)),
+                    ramp(rgb(92, 150, 70)),
+                    rock};
+        case Material::Ice:
+            return {m,
+                    ramp(rgb(156, 196, 226)),
+                    ramp(rgb(88, 136, 194)),
+                    ramp(rgb(222, 234, 248), 0.7),
+                    ramp(rgb(200, 232, 250)),
+                    rock};
         default:
-            return {ramp(rgb(118, 80, 110)), ramp(rgb(70, 34, 66)), ramp(rgb(170, 70, 100)),
-                    rgb(16, 12, 20), 4};
+            return {m,
+                    ramp(rgb(104, 70, 72)),
+                    ramp(rgb(54, 34, 68)),
+                    ramp(rgb(130, 76, 100)),
+                    ramp(rgb(236, 84, 56)),
+                    rock};
     }
 }
 
-int themeOf(int f) {
+namespace {
+
+Material materialOf(int f) {
     switch (f) {
         case layout::DUNGEON_F_EARTH:
-            return 0;
+            return Material::Earth;
         case layout::DUNGEON_F_STONE:
-            return 1;
+            return Material::Stone;
         case layout::DUNGEON_F_MOSS:
-            return 2;
+            return Material::Moss;
         case layout::DUNGEON_F_ICE:
-            return 3;
+            return Material::Ice;
         case layout::DUNGEON_F_DEMON:
-            return 4;
+            return Material::Demon;
         default:
-            return f / 140;
+            return static_cast<Material>((f / 140) % 5);
     }
+}
+
+// A pebble two pixels wide, lit top-left, with its shadow on the ground.
+void pebble(Tile& t, int x, int y, const Ramp& p, uint32_t shadow) {
+    t.set(x, y, p[4]);
+    t.set(x + 1, y, p[2]);
+    t.set(x, y + 1, p[2]);
+    t.set(x + 1, y + 1, p[1]);
+    t.set(x + 2, y + 1, shadow);
+    t.set(x + 1, y + 2, shadow);
+}
+
+void earthFloor(Tile& t, const Theme& th) {
+    const Ramp& r = th.floor;
+    t.fill(0, 0, 16, 16, r[2]);
+    // trodden hollows and the ridges between them
+    t.hline(1, 5, 4, r[1]), t.hline(2, 4, 5, r[1]), t.hline(1, 5, 3, r[3]);
+    t.hline(9, 14, 10, r[1]), t.hline(10, 12, 11, r[1]), t.hline(9, 14, 9, r[3]);
+    t.hline(5, 7, 14, r[1]), t.hline(5, 7, 13, r[3]);
+    pebble(t, 11, 2, th.accent, r[1]);
+    pebble(t, 3, 10, th.accent, r[1]);
+    t.set(8, 6, r[1]), t.set(14, 14, r[1]), t.set(0, 12, r[3]);
+}
+
+// Flagstones in two offset rows with soft joints, lit along their top-left edges.
+void slabFloor(Tile& t, const Theme& th) {
+    const Ramp& r = th.floor;
+    t.fill(0, 0, 16, 16, r[2]);
+    const uint32_t lit = mix(r[2], r[3], 0.5), joint = r[1];
+    t.hline(0, 15, 7, joint), t.hline(0, 15, 15, joint);
+    t.vline(10, 0, 6, joint), t.vline(3, 8, 14, joint);
+    t.hline(0, 9, 0, lit), t.hline(11, 15, 0, lit), t.hline(0, 2, 8, lit), t.hline(4, 15, 8, lit);
+    t.vline(11, 1, 6, lit), t.vline(4, 9, 14, lit);
+    // one slab a shade darker, wear on the others
+    for (int y = 9; y < 15; ++y) t.hline(5, 15, y, mix(r[2], r[1], 0.25));
+    t.set(7, 3, r[1]), t.set(8, 4, r[1]), t.set(13, 12, r[1]), t.set(1, 11, r[3]);
+    if (th.kind == Material::Moss) {
+        const Ramp& m = th.accent;
+        t.set(9, 7, m[2]), t.set(10, 7, m[1]), t.set(10, 6, m[3]), t.set(11, 7, m[2]);
+        t.set(2, 15, m[2]), t.set(3, 15, m[1]), t.set(3, 14, m[3]);
+        t.set(14, 3, m[2]);
+    }
+}
+
+// Dark basalt, one square tile a cell with an engraved inner square.
+void basaltFloor(Tile& t, const Theme& th) {
+    const Ramp& r = th.floor;
+    t.fill(0, 0, 16, 16, r[2]);
+    t.hline(0, 15, 0, r[3]), t.vline(0, 0, 15, r[3]);
+    t.hline(1, 15, 15, r[0]), t.vline(15, 1, 15, r[0]);
+    t.frame(4, 4, 8, 8, mix(r[2], r[1], 0.6));
+    t.hline(5, 11, 11, mix(r[2], r[3], 0.5)), t.vline(11, 5, 11, mix(r[2], r[3], 0.5));
+    t.set(7, 7, th.accent[0]), t.set(8, 8, th.accent[0]);
+    t.set(2, 12, r[1]), t.set(13, 2, r[1]);
+}
+
+// Clear ice: a sheen across it, a crack, one glint.
+void iceFloor(Tile& t, const Theme& th) {
+    const Ramp& r = th.floor;
+    t.fill(0, 0, 16, 16, r[2]);
+    t.line(0, 9, 9, 0, r[3]);
+    t.line(0, 10, 10, 0, r[3]);
+    t.line(6, 15, 15, 6, r[3]);
+    t.line(2, 13, 5, 11, r[1]);
+    t.line(5, 11, 7, 12, r[1]);
+    t.line(11, 3, 13, 2, r[1]);
+    t.set(12, 12, r[4]);
+    t.set(11, 12, r[3]), t.set(13, 12, r[3]), t.set(12, 11, r[3]), t.set(12, 13, r[3]);
 }
 
 void floorTile(Tile& t, const Theme& th, int variant) {
-    const Ramp& r = th.floor;
-    t.fill(0, 0, 16, 16, r[2]);
-    switch (th.floorKind) {
-        case 0:  // earth with a few pebbles
-            for (int i = 0; i < 3; ++i) {
-                const int x = (i * 5 + 2 + variant * 3) % 13 + 1,
-                          y = (i * 7 + 3 + variant * 5) % 13 + 1;
-                t.set(x, y, r[4]);
-                t.set(x + 1, y, r[3]);
-                t.set(x, y + 1, r[1]);
-                t.set(x + 1, y + 1, r[1]);
-            }
-            t.hline(0, 15, 15, r[1]);
+    switch (th.kind) {
+        case Material::Earth:
+            earthFloor(t, th);
             break;
-        case 1:
-        case 2:
-        case 4:  // slabs 8 x 8 with a lit top-left and a dark joint
-            for (int by = 0; by < 16; by += 8)
-                for (int bx = (by / 8) * 4 - 4; bx < 16; bx += 8) {
-                    t.hline(bx, bx + 7, by, r[3]);
-                    t.vline(bx, by, by + 7, r[3]);
-                    t.hline(bx, bx + 7, by + 7, r[0]);
-                    t.vline(bx + 7, by, by + 7, r[1]);
-                }
-            if (th.floorKind == 2) {
-                t.set(3, 5, rgb(90, 140, 70)), t.set(4, 6, rgb(90, 140, 70)),
-                    t.set(11, 13, rgb(90, 140, 70));
-            }
-            if (th.floorKind == 4) {
-                t.set(4, 4, r[4]);
-                t.set(12, 12, r[4]);
-            }
+        case Material::Ice:
+            iceFloor(t, th);
             break;
-        case 3:  // ice: smooth with a few glints
-            t.line(2, 12, 6, 8, r[3]);
-            t.line(9, 14, 13, 10, r[3]);
-            t.set(4, 3, r[4]);
-            t.set(12, 5, r[4]);
+        case Material::Demon:
+            basaltFloor(t, th);
+            break;
+        default:
+            slabFloor(t, th);
             break;
     }
-    if (variant == 2) {  // crack
+    const Ramp& r = th.floor;
+    if (variant == 2) {  // a crack
         t.line(3, 4, 7, 8, r[0]);
         t.line(7, 8, 6, 12, r[0]);
         t.line(7, 8, 11, 9, r[0]);
-    } else if (variant == 3) {  // rubble
-        t.fill(4, 9, 3, 2, th.wall[3]);
-        t.fill(10, 4, 2, 2, th.wall[3]);
-        t.set(5, 11, r[0]);
-        t.set(11, 6, r[0]);
-    }
-}
-
-// Rock seen from above: dark void with a rim along the sides that face open floor.
-// Sides: N, E, S, W; notches: inner corners (NE, NW, SE, SW) where the floor pokes in.
-struct Edges {
-    bool n = false, e = false, s = false, w = false;
-    bool ne = false, nw = false, se = false, sw = false;
-};
-
-void rockTop(Tile& t, const Theme& th, Edges ed) {
-    const Ramp& r = th.rim;
-    t.fill(0, 0, 16, 16, th.voidColor);
-    auto band = [&](int x, int y, int w, int h) { t.fill(x, y, w, h, r[2]); };
-    if (ed.n) band(0, 0, 16, 4);
-    if (ed.s) band(0, 12, 16, 4);
-    if (ed.w) band(0, 0, 4, 16);
-    if (ed.e) band(12, 0, 4, 16);
-    if (ed.nw) band(0, 0, 4, 4);
-    if (ed.ne) band(12, 0, 4, 4);
-    if (ed.sw) band(0, 12, 4, 4);
-    if (ed.se) band(12, 12, 4, 4);
-    // light outer lines (toward the floor) and dark inner lines (toward the void)
-    for (int y = 0; y < 16; ++y)
-        for (int x = 0; x < 16; ++x) {
-            if (t.get(x, y) != r[2]) continue;
-            const bool voidN = y > 0 && t.get(x, y - 1) == th.voidColor;
-            const bool voidS = y < 15 && t.get(x, y + 1) == th.voidColor;
-            const bool voidW = x > 0 && t.get(x - 1, y) == th.voidColor;
-            const bool voidE = x < 15 && t.get(x + 1, y) == th.voidColor;
-            if (voidS || voidE)
-                t.set(x, y, r[0]);
-            else if (voidN || voidW)
-                t.set(x, y, r[3]);
-        }
-    if (ed.n) t.hline(0, 15, 0, r[4]);
-    if (ed.w) t.vline(0, 0, 15, r[4]);
-    if (ed.s) t.hline(0, 15, 15, r[1]);
-    if (ed.e) t.vline(15, 0, 15, r[1]);
-    if (ed.nw && !ed.n && !ed.w) t.set(0, 0, r[4]);
-    // a few studs on the rim to give the stone some grain
-    for (int k = 2; k < 16; k += 5) {
-        if (ed.n) t.set(k, 2, r[3]);
-        if (ed.s) t.set(k, 13, r[1]);
-        if (ed.w) t.set(2, k, r[3]);
-        if (ed.e) t.set(13, k, r[1]);
-    }
-}
-
-// Wall faces below the rock's edge: `upper` is the top cell (shadowed by the ledge),
-// the lower cell meets the floor.
-void wallFace(Tile& t, const Theme& th, bool upper) {
-    const Ramp& r = th.wall;
-    switch (th.floorKind) {
-        case 0: {  // rough rock face in horizontal strata
-            t.fill(0, 0, 16, 16, r[2]);
-            for (int y = 3; y < 16; y += 5) {
-                t.hline(0, 15, y, r[0]);
-                t.hline(0, 15, y + 1, r[3]);
-                for (int x = (y * 3) % 7; x < 16; x += 7)
-                    t.vline(x, y + 1, std::min(15, y + 4), r[1]);
-            }
-            break;
-        }
-        case 3:  // ice wall: vertical facets
-            t.fill(0, 0, 16, 16, r[2]);
-            for (int x = 1; x < 16; x += 5) {
-                t.vline(x, 0, 15, r[4]);
-                t.vline(x + 1, 0, 15, r[3]);
-                t.vline(x + 3, 0, 15, r[1]);
-            }
-            break;
-        default:
-            bricks(t, 0, 0, 16, 16, r, 8, 4);
-            break;
-    }
-    if (upper) {
-        t.hline(0, 15, 0, rgb(12, 8, 16));
-        t.hline(0, 15, 1, r[0]);
-    } else {
-        t.hline(0, 15, 14, r[0]);
-        t.hline(0, 15, 15, mix(r[0], rgb(0, 0, 0), 0.4));
+    } else if (variant == 3) {  // rubble fallen from the walls
+        pebble(t, 4, 9, th.cap, r[0]);
+        pebble(t, 10, 4, th.cap, r[0]);
+        pebble(t, 7, 12, th.cap, r[0]);
     }
 }
 
 void pillar(Tile& t, const Theme& th) {
     floorTile(t, th, 0);
+    t.ellipse(8, 14, 6, 1.5, th.floor[0]);
     Mask m(16, 16);
     m.rect(4, 1, 8, 14);
     m.rect(3, 12, 10, 3);
     m.rect(3, 0, 10, 3);
     outline(t, m, 0, 0, th.wall.outline());
-    shade(t, m, 0, 0, th.wall, 3, 4);
+    shade(t, m, 0, 0, th.cap, 3, 4);
 }
 
 }  // namespace
 
 void drawShapedSet(Canvas& sheet, int f) {
-    const Theme th = theme(themeOf(f));
+    const Theme th = dungeonTheme(materialOf(f));
     auto at = [&](int id, const Tile& t) {
         sheet.blit(t, 0, 0, 16, 16, (id % 20) * 16, (id / 20) * 16);
-    };
-    auto rt = [&](int off, Edges e) {
-        Tile t(16, 16);
-        rockTop(t, th, e);
-        at(f + off, t);
     };
     for (int v = 0; v < 4; ++v) {
         Tile t(16, 16);
@@ -219,43 +190,52 @@ void drawShapedSet(Canvas& sheet, int f) {
             floorTile(t, th, v);
         at(f + v, t);
     }
-    Edges e;
-    e = {};
-    e.n = e.w = true;
-    rt(-120, e);
-    e = {};
-    e.n = true;
-    rt(-119, e);
-    e = {};
-    e.n = e.e = true;
-    rt(-118, e);
-    e = {};
-    e.w = true;
-    rt(-100, e);
-    e = {};
-    e.e = true;
-    rt(-98, e);
-    e = {};
-    e.s = e.w = true;
-    rt(-80, e);
-    e = {};
-    e.s = true;
-    rt(-79, e);
-    e = {};
-    e.s = e.e = true;
-    rt(-78, e);
-    e = {};
-    e.se = true;
-    rt(-103, e);
-    e = {};
-    e.sw = true;
-    rt(-101, e);
-    e = {};
-    e.ne = true;
-    rt(-63, e);
-    e = {};
-    e.nw = true;
-    rt(-61, e);
+    struct Cap {
+        int off;
+        Edges e;
+    };
+    auto edges = [](const char* sides) {
+        Edges e;
+        for (const char* p = sides; *p; ++p) {
+            switch (*p) {
+                case 'N':
+                    e.n = true;
+                    break;
+                case 'E':
+                    e.e = true;
+                    break;
+                case 'S':
+                    e.s = true;
+                    break;
+                case 'W':
+                    e.w = true;
+                    break;
+                case '1':
+                    e.ne = true;
+                    break;
+                case '2':
+                    e.nw = true;
+                    break;
+                case '3':
+                    e.se = true;
+                    break;
+                case '4':
+                    e.sw = true;
+                    break;
+            }
+        }
+        return e;
+    };
+    // outer corners, sides, and the inner corners (1 NE, 2 NW, 3 SE, 4 SW)
+    const Cap caps[] = {{-120, edges("NW")}, {-119, edges("N")}, {-118, edges("NE")},
+                        {-100, edges("W")},  {-98, edges("E")},  {-80, edges("SW")},
+                        {-79, edges("S")},   {-78, edges("SE")}, {-103, edges("3")},
+                        {-101, edges("4")},  {-63, edges("1")},  {-61, edges("2")}};
+    for (const Cap& c : caps) {
+        Tile t(16, 16);
+        rockTop(t, th, c.e);
+        at(f + c.off, t);
+    }
     Tile up(16, 16), low(16, 16);
     wallFace(up, th, true);
     wallFace(low, th, false);
@@ -264,7 +244,7 @@ void drawShapedSet(Canvas& sheet, int f) {
 }
 
 void drawSimpleSet(Canvas& sheet, int f) {
-    const Theme th = theme(f % 20);
+    const Theme th = dungeonTheme(static_cast<Material>(f % 5));
     auto at = [&](int id, const Tile& t) {
         sheet.blit(t, 0, 0, 16, 16, (id % 20) * 16, (id / 20) * 16);
     };
@@ -273,10 +253,11 @@ void drawSimpleSet(Canvas& sheet, int f) {
     Edges e;
     e.n = true;
     rockTop(below, th, e);
+    // the wall above the floor: a cap's lip over the lower face
     wallFace(above, th, false);
-    above.hline(0, 15, 0, th.rim[3]);
-    above.hline(0, 15, 1, th.rim[2]);
-    above.hline(0, 15, 2, th.wall[0]);
+    above.hline(0, 15, 0, th.cap[4]);
+    above.hline(0, 15, 1, th.cap[3]);
+    above.hline(0, 15, 2, th.wall.outline());
     at(f, fl);
     at(f + 160, below);
     at(f + 200, above);
