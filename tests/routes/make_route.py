@@ -290,8 +290,19 @@ def press(key, after=1, gap=1):
     frame += after + gap
 
 
+HERE = os.path.dirname(STEPS)  # the directory of the steps file being run
+
+
+def include(path):
+    """Runs another steps file here (its own includes are found beside it)."""
+    global HERE
+    outer, HERE = HERE, os.path.dirname(os.path.abspath(path))
+    exec(open(path).read(), globals())
+    HERE = outer
+
+
 if __name__ == "__main__":
-    exec(open(STEPS).read())
+    include(STEPS)
     save_route()
     GAME.send("quit", "bye")
     shutil.rmtree(WORK, ignore_errors=True)

@@ -20,7 +20,7 @@ confirm_to(in_event, "Dorgan's scene starts", key="Z", gap=10)
 mark("dorgan")
 d = confirm_to(story_state(1), "Dorgan joins and teaches; the chapter ends", key="Z", gap=10, limit=6000)
 mark("chapter six done")
-exec(open(os.path.join(os.path.dirname(STEPS), "route_develop.py")).read())
+include(os.path.join(HERE, "route_develop.py"))
 
 # ---- chapter seven: the snowfield, Noel, Yorm ----
 choose_main_row("第七章　凍てつく雪原", "chapter seven")
