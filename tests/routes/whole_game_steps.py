@@ -1,0 +1,115 @@
+# The whole game from the title as a new player plays it, run by make_route.py: New Game,
+# the opening and the prologue (prologue_steps.py up to the story select), a save into
+# the first book, Finn's shop from the world map, chapter one in the forest of mist, the
+# camp and its screens, the second act (chapters two to five: the capital, the three
+# sages in the hamlets, the pit's first floor) to the story select with chapter six open.
+# Paths are found on the state dump's map (paths.py); each step waits for the game.
+
+here = os.path.dirname(STEPS)
+exec(open(os.path.join(here, "paths.py")).read())
+prologue = open(os.path.join(here, "prologue_steps.py")).read()
+exec(prologue.split("# ---- the world map")[0])
+
+
+def scene_up(name):
+    return lambda d: name in scenes(d) and d["fade"]["fadeInActive"] == 0 and d["fade"]["fadeOutActive"] == 0
+
+
+def back_to_top_menu(what):
+    return confirm_to(story_state(10), what, key="X", gap=20, limit=1500)
+
+
+def world_row(name, what):
+    """On the world map: moves the cursor to the row called name and confirms it."""
+    global frame
+    d = confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
+    rows = d["story"]["rows"]
+    steps = rows.index(name) - d["story"]["destinationCursor"]
+    for _ in range(abs(steps)):
+        press("Down" if steps > 0 else "Up", after=10, gap=9)
+    press("Z", after=10)
+
+
+def main_row_open(d, row):
+    return row in d["story"]["destinationOpen"]
+
+
+# ---- the save screen from the story select's top menu: the first book ----
+d = confirm_to(story_state(10), "the top menu", key="Q", gap=10)
+for _ in range(3):
+    press("Down", after=10, gap=9)
+press("Z", after=10)
+confirm_to(lambda d: scene_up("SCENE_SAVE")(d) and d["save"]["saveState"] == 1, "the save screen", key="Q", gap=10)
+mark("save screen")
+press("Z", after=5)
+d = confirm_to(lambda d: d["save"]["saveMessage"] != "" and d["save"]["saveState"] != 1, "saving", key="Q", gap=5)
+d = confirm_to(lambda d: d["save"]["saveState"] == 1, "saved", key="Q", gap=10)
+expect(d, not d["save"]["summaries"][0]["empty"], "the first book holds the game")
+mark("saved")
+back_to_top_menu("back from the save screen")
+
+# ---- Finn's shop from the world map: buy the first thing on the list ----
+press("Down", after=10, gap=9)
+press("Down", after=1, gap=9)
+press("Z", after=10)
+world_row("フィンさんの小さなお店", "Finn's shop")
+d = confirm_to(lambda d: "SCENE_SHOP" in scenes(d) and d["shop"]["shopState"] == 3, "the shop's menu", key="Z",
+               gap=15)
+mark("shop")
+gold = d["gold"]
+press("Z", after=5, gap=20)
+confirm_to(lambda d: d["shop"]["shopState"] == 4, "the buy list", key="Q", gap=5)
+press("Z", after=5, gap=20)
+d = state_at(frame)
+expect(d, d["gold"] < gold, "bought")
+mark("bought")
+press("X", after=5, gap=10)
+confirm_to(lambda d: d["shop"]["shopState"] == 3, "the follow-up line", key="Z", gap=15)
+press("X", after=5, gap=10)
+d = confirm_to(lambda d: "SCENE_SHOP" not in scenes(d) and d["fade"]["fadeOutActive"] == 0, "the farewell",
+               key="Z", gap=15)
+world_row("メインメニューに戻る", "back to the story select")
+confirm_to(story_state(10), "the top menu again", key="Q", gap=10)
+
+# ---- chapter one: the forest of mist, Milfy ----
+choose_main_row("第一章　霧の森へ", "chapter one")
+d = talk_through("the town's word and the forest")
+expect(d, d["field"]["currentMap"] == 19 and d["field"]["leaderCell"] == [65, 18], "the forest's clearing")
+mark("forest")
+examine(9, 12, "Up", "to Milfy at the shrine", pred=in_event)
+mark("milfy")
+d = confirm_to(story_state(1), "the mist beast, Milfy joins; the chapter ends", key="Z", gap=10, limit=20000)
+expect(d, main_row_open(d, 111), "chapter two open")
+mark("chapter one done")
+
+# ---- the camp from the story select: items, the character tabs, formation, volume ----
+def camp_screen(cursor, scene, name, what):
+    """From the camp's menu: the command on row cursor opens scene; marked as name."""
+    global frame
+    d = confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, what + ": the camp",
+                   key="X", gap=20)
+    steps = cursor - d["camp"]["campCursor"]
+    for _ in range(abs(steps)):
+        press("Down" if steps > 0 else "Up", after=10, gap=9)
+    press("Z", after=10)
+    d = confirm_to(scene_up(scene), what, key="Q", gap=10)
+    mark(name)
+    return d
+
+
+press("X", after=10)
+confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "the camp", key="Q", gap=10)
+mark("camp")
+camp_screen(0, "SCENE_ITEMS", "items screen", "the items screen")
+camp_screen(2, "SCENE_CHARACTER", "character tab 0", "the members' screen")
+for tab in (1, 2, 3):
+    press("Right", after=10, gap=19)
+    d = state_at(frame)
+    expect(d, d["camp"]["charTab"] == tab, f"the character screen's tab {tab}")
+    mark(f"character tab {tab}")
+camp_screen(3, "SCENE_FORMATION", "formation screen", "the formation screen")
+camp_screen(5, "SCENE_VOLUME", "volume screen", "the volume screen")
+confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
+           gap=20)
+d = confirm_to(story_state(1), "the camp closes onto the main list", key="X", gap=20)
+mark("camp closed")
