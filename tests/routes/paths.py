@@ -52,8 +52,8 @@ def plan_path(d, goal):
 
 
 def go(x, y, what, tries=40):
-    """Walks to (x, y) on the current map; returns the dump there (or on the map a warp at
-    the goal leads to)."""
+    """Walks to (x, y) on the current map and returns the dump there; when an event stands
+    at (x, y), its last step is pressed and the dump right after it returned."""
     d = state_at(frame)
     if not field_ready(d):
         d = talk_through(f"{what}: before walking")
@@ -65,6 +65,14 @@ def go(x, y, what, tries=40):
         if runs is None:
             raise SystemExit(f"{what}: no path from {d['field']['leaderCell']} to {[x, y]} on map {start_map}")
         key, n = runs[0]
+        if len(runs) == 1 and any(e["cell"] == [x, y] for e in d["liveEvents"]):
+            # The goal is an event (a door, a warp): its last step is only pressed; the
+            # caller waits for what it starts (a story scene may end in the story select,
+            # where walk's confirming would pick a row).
+            if n == 1:
+                press(key, after=1, gap=16)
+                return state_at(frame)
+            n -= 1
         try:
             d = walk(key, n, what)
         except SystemExit:

@@ -30,6 +30,13 @@ def world_row(name, what):
     press("Z", after=10)
 
 
+def chapter_end(what, limit=20000):
+    """Confirms through the rest of a chapter until the main list is shown again. Confirm
+    stops once the story select is up, so it cannot pick a row while the list fades in."""
+    confirm_to(lambda d: "SCENE_STORY_SELECT" in scenes(d), what, key="Z", gap=10, limit=limit)
+    return confirm_to(story_state(1), what + ": the main list", key="Q", gap=10)
+
+
 def main_row_open(d, row):
     return row in d["story"]["destinationOpen"]
 
@@ -78,7 +85,7 @@ expect(d, d["field"]["currentMap"] == 19 and d["field"]["leaderCell"] == [65, 18
 mark("forest")
 examine(9, 12, "Up", "to Milfy at the shrine", pred=in_event)
 mark("milfy")
-d = confirm_to(story_state(1), "the mist beast, Milfy joins; the chapter ends", key="Z", gap=10, limit=20000)
+d = chapter_end("the mist beast, Milfy joins; the chapter ends")
 expect(d, main_row_open(d, 111), "chapter two open")
 mark("chapter one done")
 
@@ -113,3 +120,25 @@ confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, 
            gap=20)
 d = confirm_to(story_state(1), "the camp closes onto the main list", key="X", gap=20)
 mark("camp closed")
+
+# ---- chapter two: the road, the bandit, the capital's temple and library, Noel ----
+choose_main_row("第二章　王都レガリア", "chapter two")
+d = talk_through("the letter and the road east")
+expect(d, d["field"]["currentMap"] == 20 and d["field"]["leaderCell"] == [11, 16], "the road to the capital")
+mark("capital road")
+examine(48, 16, "Right", "to the bandit", pred=in_event)
+mark("bandit")
+d = fight_through("the bandit's ambush")
+expect(d, d["field"]["leaderCell"] == [48, 16], "where the bandit stood")
+d = go(67, 16, "to the capital's west gate")
+d = talk_through("into the capital")
+expect(d, d["field"]["currentMap"] == 42, "the capital")
+mark("capital")
+go(37, 14, "to the temple")
+d = talk_through("the high priest")
+expect(d, d["field"]["leaderCell"] == [37, 16], "out of the temple")
+mark("temple")
+go(18, 16, "to the library")
+d = chapter_end("Noel joins; the chapter ends")
+expect(d, main_row_open(d, 112), "chapter three open")
+mark("chapter two done")
