@@ -142,3 +142,73 @@ go(18, 16, "to the library")
 d = chapter_end("Noel joins; the chapter ends")
 expect(d, main_row_open(d, 112), "chapter three open")
 mark("chapter two done")
+
+
+def shown_text(d):
+    return "".join(d["message"]["shown"])
+
+
+def answer_second(before, choice, what):
+    """Confirms through to the message before a two-way question (its text contains
+    before), past it, then takes the question's second answer (choice)."""
+    global frame
+    confirm_to(lambda d: before in shown_text(d), what, key="Z", gap=10, limit=6000)
+    press("Q", after=30, gap=1)
+    press("Z", after=1, gap=1)
+    confirm_to(lambda d: choice in shown_text(d), what + ": the question", key="Q", gap=10)
+    press("Q", after=30, gap=1)
+    press("Down", after=1, gap=10)
+    press("Z", after=1, gap=1)
+
+
+# ---- chapter three: the lakeside road, Mizuha, the forest sage's trial ----
+choose_main_row("第三章　森の賢者", "chapter three")
+d = talk_through("the way chosen: the lake")
+expect(d, d["field"]["currentMap"] == 21 and d["field"]["leaderCell"] == [11, 18], "the lakeside road")
+mark("lakeside road")
+go(24, 8, "to Mizuha")
+d = talk_through("into Mizuha")
+expect(d, d["field"]["currentMap"] == 32, "Mizuha")
+mark("mizuha")
+examine(26, 17, "Up", "to the forest sage", pred=in_event)
+mark("forest sage")
+d = chapter_end("the roulette, the old tree king, the forest mark; the chapter ends")
+expect(d, main_row_open(d, 113), "chapter four open")
+mark("chapter three done")
+
+# ---- chapter four: the pass token, two nights at Rume's inn, the lake sage ----
+choose_main_row("第四章　湖の賢者", "chapter four")
+d = talk_through("the knights' token and the lakeside road")
+expect(d, d["field"]["currentMap"] == 21 and d["field"]["leaderCell"] == [11, 18], "the lakeside road")
+mark("lakeside road again")
+go(50, 27, "to Rume")
+d = talk_through("into Rume")
+expect(d, d["field"]["currentMap"] == 33, "Rume")
+mark("rume")
+def nights(d):
+    return d["event"]["commandsRun"].get("rotate-trio", 0)
+
+
+# The sages move on every night: after two the lake sage stays in Rume. (The inn's
+# question may open on its second answer, the one the last question was left on: the
+# innkeeper is asked again until two nights have passed.)
+first = nights(state_at(frame))
+for visit in range(4):
+    examine(16, 13, "Up", f"the inn, visit {visit}")
+    d = talk_through(f"the inn, visit {visit}")
+    if nights(d) - first >= 2:
+        break
+expect(d, nights(d) - first == 2, "two nights at the inn")
+mark("two nights")
+# The sages' places are read when a map is entered: out to the road and back in.
+go(30, 8, "out of Rume")
+d = talk_through("onto the lakeside road")
+go(50, 27, "back into Rume")
+d = talk_through("into Rume again")
+expect(d, any(e["label"] == "湖の賢者" for e in d["liveEvents"]),
+       f"the lake sage in Rume: {[e['label'] for e in d['liveEvents']]}")
+examine(34, 19, "Up", "to the lake sage", pred=in_event)
+mark("lake sage")
+d = chapter_end("the question, the lake serpent, the lake mark; the chapter ends")
+expect(d, main_row_open(d, 114), "chapter five open")
+mark("chapter four done")
