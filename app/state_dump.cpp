@@ -159,6 +159,7 @@ Json dumpMessage() {
                 {"messageText", m.messageText},
                 {"listIndex", m.listIndex},
                 {"messagePage", m.messagePage},
+                {"choiceCursor", m.choiceCursor},
                 {"shown", lines},
                 {"portraits", portraits}};
 }

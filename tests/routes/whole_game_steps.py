@@ -148,16 +148,15 @@ def shown_text(d):
     return "".join(d["message"]["shown"])
 
 
-def answer_second(before, choice, what):
+def answer_second(before, what):
     """Confirms through to the message before a two-way question (its text contains
-    before), past it, then takes the question's second answer (choice)."""
+    before), past it, then takes the question's second answer."""
     global frame
     confirm_to(lambda d: before in shown_text(d), what, key="Z", gap=10, limit=6000)
-    press("Q", after=30, gap=1)
-    press("Z", after=1, gap=1)
-    confirm_to(lambda d: choice in shown_text(d), what + ": the question", key="Q", gap=10)
-    press("Q", after=30, gap=1)
-    press("Down", after=1, gap=10)
+    confirm_to(lambda d: before not in shown_text(d) or d["message"]["messageState"] != 1, what + ": the question",
+               key="Z", gap=20)
+    press("Q", after=20, gap=1)
+    press("Down", after=1, gap=15)
     press("Z", after=1, gap=1)
 
 
@@ -212,3 +211,51 @@ mark("lake sage")
 d = chapter_end("the question, the lake serpent, the lake mark; the chapter ends")
 expect(d, main_row_open(d, 114), "chapter five open")
 mark("chapter four done")
+
+# ---- chapter five: the pass, the great pit's first floor, Gant's inn, the mountain sage ----
+choose_main_row("第五章　山の賢者", "chapter five")
+d = talk_through("Noel's word and the pass")
+expect(d, d["field"]["currentMap"] == 23 and d["field"]["leaderCell"] == [11, 28], "the pass")
+mark("pass")
+go(44, 8, "to the pit's rim")
+d = talk_through("onto the rim")
+expect(d, d["field"]["currentMap"] == 24, "the rim")
+mark("rim")
+examine(30, 24, "Up", "the guard and the pass token")
+talk_through("the guard steps aside")
+go(30, 19, "to the pit's mouth")
+d = talk_through("down into the pit", limit=4000)
+expect(d, d["field"]["currentMap"] == 0 and d["floors"]["currentFloor"] == 0, "the pit's first floor")
+mark("pit floor")
+goal = [e["cell"] for e in d["liveEvents"] if e["passable"] == 1]
+expect(d, len(goal) == 1, f"one way down on the floor: {goal}")
+go(goal[0][0], goal[0][1], "to the floor's way down")
+confirm_to(scene_up("SCENE_FLOOR_CLEAR"), "the floor cleared", key="Q", gap=10, limit=15000)
+mark("floor clear")
+answer_second("さらに深い階", "back to the surface")
+d = talk_through("onto the rim again")
+expect(d, d["field"]["currentMap"] == 24, "back on the rim")
+mark("back on the rim")
+go(30, 29, "off the rim")
+d = talk_through("onto the pass")
+go(53, 20, "to Gant")
+d = talk_through("into Gant")
+expect(d, d["field"]["currentMap"] == 36, "Gant")
+mark("gant")
+first = nights(d)
+for visit in range(3):
+    examine(25, 17, "Up", f"Gant's inn, visit {visit}")
+    d = talk_through(f"Gant's inn, visit {visit}")
+    if nights(d) > first:
+        break
+go(10, 17, "out of Gant")
+talk_through("onto the pass")
+go(53, 20, "back into Gant")
+d = talk_through("into Gant again")
+expect(d, any(e["label"] == "山の賢者" for e in d["liveEvents"]),
+       f"the mountain sage in Gant: {[e['label'] for e in d['liveEvents']]}")
+examine(30, 23, "Up", "to the mountain sage", pred=in_event)
+mark("mountain sage")
+d = chapter_end("Dorgan joins, the cave giant, the mountain mark, the night; the act ends", limit=30000)
+expect(d, main_row_open(d, 115), "chapter six open")
+mark("act two done")
