@@ -2,6 +2,7 @@
 
 #include <cstring>
 #include <nlohmann/json.hpp>
+#include <string>
 #include <vector>
 
 #include "app/input.h"
@@ -159,8 +160,23 @@ Json dumpMessage() {
                 {"messageText", m.messageText},
                 {"listIndex", m.listIndex},
                 {"messagePage", m.messagePage},
+                {"choiceCursor", m.choiceCursor},
                 {"shown", lines},
                 {"portraits", portraits}};
+}
+
+// The current map's cells, one string a row: '.' a walkable tile, '#' not (route
+// builders find their paths on it).
+Json walkRows() {
+    const MapHeader& h = currentHeader();
+    Json rows = Json::array();
+    for (int y = 0; y < h.f[HDR_HEIGHT] && y < MAP_MAX_HEIGHT; ++y) {
+        std::string row;
+        for (int x = 0; x < h.f[HDR_WIDTH] && x < MAP_MAX_WIDTH; ++x)
+            row += tileAt(x, y) != -1 && tileWalkable(tileAt(x, y)) != TILE_BLOCKED ? '.' : '#';
+        rows.push_back(row);
+    }
+    return rows;
 }
 
 Json dumpField() {
@@ -175,7 +191,8 @@ Json dumpField() {
                 {"dashOwned", field.dashOwned},
                 {"campFromField", field.campFromField},
                 {"touchedEvent", events.touchedEvent},
-                {"steppedEvent", events.steppedEvent}};
+                {"steppedEvent", events.steppedEvent},
+                {"walkRows", walkRows()}};
 }
 
 // The live events of the current map that are present.
@@ -188,7 +205,8 @@ Json dumpLiveEvents() {
                             {"label", textenc::cp932ToUtf8(e.label)},
                             {"cell", {e.x / 16, e.y / 16}},
                             {"moveType", e.moveType},
-                            {"facing", e.facing}});
+                            {"facing", e.facing},
+                            {"passable", e.passable}});
     }
     return rows;
 }

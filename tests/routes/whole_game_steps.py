@@ -1,0 +1,261 @@
+# The whole game from the title as a new player plays it, run by make_route.py: New Game,
+# the opening and the prologue (prologue_steps.py up to the story select), a save into
+# the first book, Finn's shop from the world map, chapter one in the forest of mist, the
+# camp and its screens, the second act (chapters two to five: the capital, the three
+# sages in the hamlets, the pit's first floor) to the story select with chapter six open.
+# Paths are found on the state dump's map (paths.py); each step waits for the game.
+
+here = os.path.dirname(STEPS)
+exec(open(os.path.join(here, "paths.py")).read())
+prologue = open(os.path.join(here, "prologue_steps.py")).read()
+exec(prologue.split("# ---- the world map")[0])
+
+
+def scene_up(name):
+    return lambda d: name in scenes(d) and d["fade"]["fadeInActive"] == 0 and d["fade"]["fadeOutActive"] == 0
+
+
+def back_to_top_menu(what):
+    return confirm_to(story_state(10), what, key="X", gap=20, limit=1500)
+
+
+def world_row(name, what):
+    """On the world map: moves the cursor to the row called name and confirms it."""
+    global frame
+    d = confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
+    rows = d["story"]["rows"]
+    steps = rows.index(name) - d["story"]["destinationCursor"]
+    for _ in range(abs(steps)):
+        press("Down" if steps > 0 else "Up", after=10, gap=9)
+    press("Z", after=10)
+
+
+def chapter_end(what, limit=20000):
+    """Confirms through the rest of a chapter until the main list is shown again. Confirm
+    stops once the story select is up, so it cannot pick a row while the list fades in."""
+    confirm_to(lambda d: "SCENE_STORY_SELECT" in scenes(d), what, key="Z", gap=10, limit=limit)
+    return confirm_to(story_state(1), what + ": the main list", key="Q", gap=10)
+
+
+def main_row_open(d, row):
+    return row in d["story"]["destinationOpen"]
+
+
+# ---- the save screen from the story select's top menu: the first book ----
+d = confirm_to(story_state(10), "the top menu", key="Q", gap=10)
+for _ in range(3):
+    press("Down", after=10, gap=9)
+press("Z", after=10)
+confirm_to(lambda d: scene_up("SCENE_SAVE")(d) and d["save"]["saveState"] == 1, "the save screen", key="Q", gap=10)
+mark("save screen")
+press("Z", after=5)
+d = confirm_to(lambda d: d["save"]["saveMessage"] != "" and d["save"]["saveState"] != 1, "saving", key="Q", gap=5)
+d = confirm_to(lambda d: d["save"]["saveState"] == 1, "saved", key="Q", gap=10)
+expect(d, not d["save"]["summaries"][0]["empty"], "the first book holds the game")
+mark("saved")
+back_to_top_menu("back from the save screen")
+
+# ---- Finn's shop from the world map: buy the first thing on the list ----
+press("Down", after=10, gap=9)
+press("Down", after=1, gap=9)
+press("Z", after=10)
+world_row("フィンさんの小さなお店", "Finn's shop")
+d = confirm_to(lambda d: "SCENE_SHOP" in scenes(d) and d["shop"]["shopState"] == 3, "the shop's menu", key="Z",
+               gap=15)
+mark("shop")
+gold = d["gold"]
+press("Z", after=5, gap=20)
+confirm_to(lambda d: d["shop"]["shopState"] == 4, "the buy list", key="Q", gap=5)
+press("Z", after=5, gap=20)
+d = state_at(frame)
+expect(d, d["gold"] < gold, "bought")
+mark("bought")
+press("X", after=5, gap=10)
+confirm_to(lambda d: d["shop"]["shopState"] == 3, "the follow-up line", key="Z", gap=15)
+press("X", after=5, gap=10)
+d = confirm_to(lambda d: "SCENE_SHOP" not in scenes(d) and d["fade"]["fadeOutActive"] == 0, "the farewell",
+               key="Z", gap=15)
+world_row("メインメニューに戻る", "back to the story select")
+confirm_to(story_state(10), "the top menu again", key="Q", gap=10)
+
+# ---- chapter one: the forest of mist, Milfy ----
+choose_main_row("第一章　霧の森へ", "chapter one")
+d = talk_through("the town's word and the forest")
+expect(d, d["field"]["currentMap"] == 19 and d["field"]["leaderCell"] == [65, 18], "the forest's clearing")
+mark("forest")
+examine(9, 12, "Up", "to Milfy at the shrine", pred=in_event)
+mark("milfy")
+d = chapter_end("the mist beast, Milfy joins; the chapter ends")
+expect(d, main_row_open(d, 111), "chapter two open")
+mark("chapter one done")
+
+# ---- the camp from the story select: items, the character tabs, formation, volume ----
+def camp_screen(cursor, scene, name, what):
+    """From the camp's menu: the command on row cursor opens scene; marked as name."""
+    global frame
+    d = confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, what + ": the camp",
+                   key="X", gap=20)
+    steps = cursor - d["camp"]["campCursor"]
+    for _ in range(abs(steps)):
+        press("Down" if steps > 0 else "Up", after=10, gap=9)
+    press("Z", after=10)
+    d = confirm_to(scene_up(scene), what, key="Q", gap=10)
+    mark(name)
+    return d
+
+
+press("X", after=10)
+confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "the camp", key="Q", gap=10)
+mark("camp")
+camp_screen(0, "SCENE_ITEMS", "items screen", "the items screen")
+camp_screen(2, "SCENE_CHARACTER", "character tab 0", "the members' screen")
+for tab in (1, 2, 3):
+    press("Right", after=10, gap=19)
+    d = state_at(frame)
+    expect(d, d["camp"]["charTab"] == tab, f"the character screen's tab {tab}")
+    mark(f"character tab {tab}")
+camp_screen(3, "SCENE_FORMATION", "formation screen", "the formation screen")
+camp_screen(5, "SCENE_VOLUME", "volume screen", "the volume screen")
+confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
+           gap=20)
+d = confirm_to(story_state(1), "the camp closes onto the main list", key="X", gap=20)
+mark("camp closed")
+
+# ---- chapter two: the road, the bandit, the capital's temple and library, Noel ----
+choose_main_row("第二章　王都レガリア", "chapter two")
+d = talk_through("the letter and the road east")
+expect(d, d["field"]["currentMap"] == 20 and d["field"]["leaderCell"] == [11, 16], "the road to the capital")
+mark("capital road")
+examine(48, 16, "Right", "to the bandit", pred=in_event)
+mark("bandit")
+d = fight_through("the bandit's ambush")
+expect(d, d["field"]["leaderCell"] == [48, 16], "where the bandit stood")
+d = go(67, 16, "to the capital's west gate")
+d = talk_through("into the capital")
+expect(d, d["field"]["currentMap"] == 42, "the capital")
+mark("capital")
+go(37, 14, "to the temple")
+d = talk_through("the high priest")
+expect(d, d["field"]["leaderCell"] == [37, 16], "out of the temple")
+mark("temple")
+go(18, 16, "to the library")
+d = chapter_end("Noel joins; the chapter ends")
+expect(d, main_row_open(d, 112), "chapter three open")
+mark("chapter two done")
+
+
+def shown_text(d):
+    return "".join(d["message"]["shown"])
+
+
+def answer_second(before, what):
+    """Confirms through to the message before a two-way question (its text contains
+    before), past it, then takes the question's second answer."""
+    global frame
+    confirm_to(lambda d: before in shown_text(d), what, key="Z", gap=10, limit=6000)
+    confirm_to(lambda d: before not in shown_text(d) or d["message"]["messageState"] != 1, what + ": the question",
+               key="Z", gap=20)
+    press("Q", after=20, gap=1)
+    press("Down", after=1, gap=15)
+    press("Z", after=1, gap=1)
+
+
+# ---- chapter three: the lakeside road, Mizuha, the forest sage's trial ----
+choose_main_row("第三章　森の賢者", "chapter three")
+d = talk_through("the way chosen: the lake")
+expect(d, d["field"]["currentMap"] == 21 and d["field"]["leaderCell"] == [11, 18], "the lakeside road")
+mark("lakeside road")
+go(24, 8, "to Mizuha")
+d = talk_through("into Mizuha")
+expect(d, d["field"]["currentMap"] == 32, "Mizuha")
+mark("mizuha")
+examine(26, 17, "Up", "to the forest sage", pred=in_event)
+mark("forest sage")
+d = chapter_end("the roulette, the old tree king, the forest mark; the chapter ends")
+expect(d, main_row_open(d, 113), "chapter four open")
+mark("chapter three done")
+
+# ---- chapter four: the pass token, two nights at Rume's inn, the lake sage ----
+choose_main_row("第四章　湖の賢者", "chapter four")
+d = talk_through("the knights' token and the lakeside road")
+expect(d, d["field"]["currentMap"] == 21 and d["field"]["leaderCell"] == [11, 18], "the lakeside road")
+mark("lakeside road again")
+go(50, 27, "to Rume")
+d = talk_through("into Rume")
+expect(d, d["field"]["currentMap"] == 33, "Rume")
+mark("rume")
+def nights(d):
+    return d["event"]["commandsRun"].get("rotate-trio", 0)
+
+
+# The sages move on every night: after two the lake sage stays in Rume. (The inn's
+# question may open on its second answer, the one the last question was left on: the
+# innkeeper is asked again until two nights have passed.)
+first = nights(state_at(frame))
+for visit in range(4):
+    examine(16, 13, "Up", f"the inn, visit {visit}")
+    d = talk_through(f"the inn, visit {visit}")
+    if nights(d) - first >= 2:
+        break
+expect(d, nights(d) - first == 2, "two nights at the inn")
+mark("two nights")
+# The sages' places are read when a map is entered: out to the road and back in.
+go(30, 8, "out of Rume")
+d = talk_through("onto the lakeside road")
+go(50, 27, "back into Rume")
+d = talk_through("into Rume again")
+expect(d, any(e["label"] == "湖の賢者" for e in d["liveEvents"]),
+       f"the lake sage in Rume: {[e['label'] for e in d['liveEvents']]}")
+examine(34, 19, "Up", "to the lake sage", pred=in_event)
+mark("lake sage")
+d = chapter_end("the question, the lake serpent, the lake mark; the chapter ends")
+expect(d, main_row_open(d, 114), "chapter five open")
+mark("chapter four done")
+
+# ---- chapter five: the pass, the great pit's first floor, Gant's inn, the mountain sage ----
+choose_main_row("第五章　山の賢者", "chapter five")
+d = talk_through("Noel's word and the pass")
+expect(d, d["field"]["currentMap"] == 23 and d["field"]["leaderCell"] == [11, 28], "the pass")
+mark("pass")
+go(44, 8, "to the pit's rim")
+d = talk_through("onto the rim")
+expect(d, d["field"]["currentMap"] == 24, "the rim")
+mark("rim")
+examine(30, 24, "Up", "the guard and the pass token")
+talk_through("the guard steps aside")
+go(30, 19, "to the pit's mouth")
+d = talk_through("down into the pit", limit=4000)
+expect(d, d["field"]["currentMap"] == 0 and d["floors"]["currentFloor"] == 0, "the pit's first floor")
+mark("pit floor")
+goal = [e["cell"] for e in d["liveEvents"] if e["passable"] == 1]
+expect(d, len(goal) == 1, f"one way down on the floor: {goal}")
+go(goal[0][0], goal[0][1], "to the floor's way down")
+confirm_to(scene_up("SCENE_FLOOR_CLEAR"), "the floor cleared", key="Q", gap=10, limit=15000)
+mark("floor clear")
+answer_second("さらに深い階", "back to the surface")
+d = talk_through("onto the rim again")
+expect(d, d["field"]["currentMap"] == 24, "back on the rim")
+mark("back on the rim")
+go(30, 29, "off the rim")
+d = talk_through("onto the pass")
+go(53, 20, "to Gant")
+d = talk_through("into Gant")
+expect(d, d["field"]["currentMap"] == 36, "Gant")
+mark("gant")
+first = nights(d)
+for visit in range(3):
+    examine(25, 17, "Up", f"Gant's inn, visit {visit}")
+    d = talk_through(f"Gant's inn, visit {visit}")
+    if nights(d) > first:
+        break
+go(10, 17, "out of Gant")
+talk_through("onto the pass")
+go(53, 20, "back into Gant")
+d = talk_through("into Gant again")
+expect(d, any(e["label"] == "山の賢者" for e in d["liveEvents"]),
+       f"the mountain sage in Gant: {[e['label'] for e in d['liveEvents']]}")
+examine(30, 23, "Up", "to the mountain sage", pred=in_event)
+mark("mountain sage")
+d = chapter_end("Dorgan joins, the cave giant, the mountain mark, the night; the act ends", limit=30000)
+expect(d, main_row_open(d, 115), "chapter six open")
+mark("act two done")
