@@ -2,7 +2,9 @@
 # the opening and the prologue (prologue_steps.py up to the story select), a save into
 # the first book, Finn's shop from the world map, chapter one in the forest of mist, the
 # camp and its screens, the second act (chapters two to five: the capital, the three
-# sages in the hamlets, the pit's first floor) to the story select with chapter six open.
+# sages in the hamlets, the pit's first floor) to the story select with chapter six open;
+# then the third and fourth acts as their own routes play them (act3/, act4/ under
+# tests/scenario), the credits, "Clear!!" on top of the main list, and a last save.
 # Paths are found on the state dump's map (paths.py); each step waits for the game.
 
 here = os.path.dirname(STEPS)
@@ -41,19 +43,26 @@ def main_row_open(d, row):
     return row in d["story"]["destinationOpen"]
 
 
+def save_into_first_book(name):
+    """From the story select's top menu: the save screen, the first book; marks
+    '<name> screen' and '<name>'."""
+    confirm_to(story_state(10), "the top menu", key="Q", gap=10)
+    for _ in range(3):
+        press("Down", after=10, gap=9)
+    press("Z", after=10)
+    confirm_to(lambda d: scene_up("SCENE_SAVE")(d) and d["save"]["saveState"] == 1, "the save screen", key="Q",
+               gap=10)
+    mark("save screen" if name == "saved" else name + " screen")
+    press("Z", after=5)
+    confirm_to(lambda d: d["save"]["saveMessage"] != "" and d["save"]["saveState"] != 1, "saving", key="Q", gap=5)
+    d = confirm_to(lambda d: d["save"]["saveState"] == 1, "saved", key="Q", gap=10)
+    expect(d, not d["save"]["summaries"][0]["empty"], "the first book holds the game")
+    mark(name)
+    back_to_top_menu("back from the save screen")
+
+
 # ---- the save screen from the story select's top menu: the first book ----
-d = confirm_to(story_state(10), "the top menu", key="Q", gap=10)
-for _ in range(3):
-    press("Down", after=10, gap=9)
-press("Z", after=10)
-confirm_to(lambda d: scene_up("SCENE_SAVE")(d) and d["save"]["saveState"] == 1, "the save screen", key="Q", gap=10)
-mark("save screen")
-press("Z", after=5)
-d = confirm_to(lambda d: d["save"]["saveMessage"] != "" and d["save"]["saveState"] != 1, "saving", key="Q", gap=5)
-d = confirm_to(lambda d: d["save"]["saveState"] == 1, "saved", key="Q", gap=10)
-expect(d, not d["save"]["summaries"][0]["empty"], "the first book holds the game")
-mark("saved")
-back_to_top_menu("back from the save screen")
+save_into_first_book("saved")
 
 # ---- Finn's shop from the world map: buy the first thing on the list ----
 press("Down", after=10, gap=9)
@@ -259,3 +268,13 @@ mark("mountain sage")
 d = chapter_end("Dorgan joins, the cave giant, the mountain mark, the night; the act ends", limit=30000)
 expect(d, main_row_open(d, 115), "chapter six open")
 mark("act two done")
+
+# ---- the third and fourth acts, the credits ----
+load_first_book = lambda: None  # noqa: E731 (their routes start by loading a save; here the game goes on)
+include(os.path.join(here, "..", "scenario", "act3", "route_steps.py"))
+include(os.path.join(here, "..", "scenario", "act4", "route_steps.py"))
+
+# ---- the story select's top menu and a last save, which load_after.txt loads ----
+back_to_top_menu("from the main list to the top menu")
+save_into_first_book("saved at the end")
+mark("the end")

@@ -1,8 +1,10 @@
-// The first half of the whole game from the title as a new player plays it: the prologue,
-// a save into the first book, Finn's shop, chapter one, the camp and its screens, the
-// second act (chapters two to five, the pit's first floor) to the story select with
-// chapter six open. The input script is tests/routes/whole_game.txt, written by
-// make_route.py from whole_game_steps.py; each check reads the dump at a checkpoint.
+// The whole game from the title as a new player plays it: the prologue, a save into the
+// first book, Finn's shop, chapter one, the camp and its screens, the second act
+// (chapters two to five, the pit's first floor), the third and fourth acts, the credits,
+// "Clear!!" on top of the main list and a last save; then load_after.txt, played next
+// against the same save directory, loads that save from the title. The input scripts are
+// tests/routes/whole_game.txt and load_after.txt, written by make_route.py; each check
+// reads the dump at a checkpoint the route reached.
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -36,14 +38,17 @@ int visited(const json& d, const char* scene) {
     return d["scenes"]["visited"][scene].get<int>();
 }
 
-TEST(WholeGameScenario, FromTheTitleToTheEndOfTheSecondAct) {
+TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
     fs::path exe(VESK_EXE);
     if (!fs::exists(exe.parent_path() / "material" / ".generated"))
         GTEST_SKIP() << "the game's pictures were not generated in this build";
     const std::map<std::string, int> marks = route::checkpoints("whole_game");
     ASSERT_EQ(marks.count("act two done"), 1u) << "the route stops short of the second act's end";
-    const route::Played run =
-        route::play("whole-game", route::script("whole_game"), marks, marks.at("act two done"));
+    // The route goes as far as it was built: to the end, or (while the later acts' balance
+    // stops it) at least through the save after the second act.
+    int last = 0;
+    for (const auto& [name, f] : marks) last = std::max(last, f);
+    const route::Played run = route::play("whole-game", route::script("whole_game"), marks, last);
     ASSERT_TRUE(run.ran) << run.command;
     auto at = [&](const char* name) { return run.at(name); };
 
@@ -113,7 +118,42 @@ TEST(WholeGameScenario, FromTheTitleToTheEndOfTheSecondAct) {
                               "SCENE_FLOOR_CLEAR", "SCENE_BATTLE", "SCENE_EVENT", "SCENE_FIELD"})
         EXPECT_GT(visited(end, scene), 0) << scene;
 
-    if (!::testing::Test::HasFailure()) fs::remove_all(run.dir);
+    // The last save the route made: after the prologue, or at the very end.
+    json lastSave = at("saved");
+
+    // The third and fourth acts as their own routes play them; the credits; the main list
+    // with "Clear!!" on top; the last save.
+    if (marks.count("the end") == 1) {
+        json cleared = at("cleared");
+        EXPECT_EQ(cleared["story"]["storySelectState"], 1);
+        ASSERT_FALSE(cleared["story"]["rows"].empty());
+        EXPECT_EQ(cleared["story"]["rows"][0], "Clear!!");
+        EXPECT_TRUE(isOpen(cleared, 99) && isOpen(cleared, 123));
+        lastSave = at("the end");
+        for (const char* scene : {"SCENE_ENDING", "SCENE_BATTLE_RESULT", "SCENE_STORY_SELECT", "SCENE_SAVE"})
+            EXPECT_GT(visited(lastSave, scene), 0) << scene;
+        for (int id : {11, 1, 2, 4, 5, 31}) EXPECT_TRUE(inParty(lastSave, id)) << id;
+        EXPECT_EQ(lastSave["save"]["summaries"][0]["empty"], 0);
+    }
+
+    // A new start of the game, the title's 続きから and the first book: the cleared game.
+    const std::map<std::string, int> loadMarks = route::checkpoints("load_after");
+    ASSERT_EQ(loadMarks.count("loaded"), 1u);
+    const route::Played load =
+        route::play("whole-game-load", route::script("load_after"), loadMarks, loadMarks.at("loaded"));
+    ASSERT_TRUE(load.ran) << load.command;
+    json loaded = load.at("loaded");
+    EXPECT_EQ(loaded["scenes"]["SCENE_STORY_SELECT"], 1);
+    EXPECT_EQ(loaded["story"]["storySelectState"], 10);
+    EXPECT_EQ(loaded["story"]["destinationOpen"], lastSave["story"]["destinationOpen"])
+        << "the loaded game is the one saved last";
+    EXPECT_EQ(loaded["gold"], lastSave["gold"]);
+    EXPECT_EQ(loaded["roster"], lastSave["roster"]);
+
+    if (!::testing::Test::HasFailure()) {
+        fs::remove_all(run.dir);
+        fs::remove_all(load.dir);
+    }
 }
 
 }  // namespace

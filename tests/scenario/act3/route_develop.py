@@ -40,7 +40,13 @@ def answer_yes(pred, what):
 
 
 press_then("X", camp_ready, "the camp from the main list")
-press_then("Down", lambda d: d["camp"]["campCursor"] == 1, "the cursor on 装備", limit=100)
+# The camp keeps its cursor from the last visit: move it onto 装備 (the second row).
+for _ in range(6):
+    d = state_at(frame)
+    if d["camp"]["campCursor"] == 1:
+        break
+    press_then("Up" if d["camp"]["campCursor"] > 1 else "Down", lambda d: True, "the cursor moves", limit=100)
+expect(d, d["camp"]["campCursor"] == 1, "the cursor on 装備")
 press_then("Z", lambda d: "SCENE_CHARACTER" in scenes(d) and idle(d) and char(d)["charState"] == 2, "the equipment tab")
 press_then("Z", lambda d: char(d)["charState"] == 10, "the equipment rows", limit=100)
 d = press_then("Z", dev(1, 1), "the development screen")
