@@ -5,18 +5,21 @@
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/kit_sdl_internal.h"
+#include "platform/kit_sdl_paged.h"
 
 namespace kit::sdl {
 namespace {
 
 struct Texture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // null for a picture kept in bands
     int width = 0;
     int height = 0;
     int refs = 0;  // image handles using it
+    std::unique_ptr<PagedPicture> paged;
 };
 
 struct Image {
@@ -37,7 +40,7 @@ Image* imageFor(int32_t handle) {
     return im.used ? &im : nullptr;
 }
 
-int addTexture(SDL_Texture* texture, int w, int h) {
+int addTexture(SDL_Texture* texture, int w, int h, std::unique_ptr<PagedPicture> paged = nullptr) {
     int slot;
     if (!g_freeTextures.empty()) {
         slot = g_freeTextures.back();
@@ -46,7 +49,7 @@ int addTexture(SDL_Texture* texture, int w, int h) {
         slot = static_cast<int>(g_textures.size());
         g_textures.emplace_back();
     }
-    g_textures[static_cast<size_t>(slot)] = Texture{texture, w, h, 0};
+    g_textures[static_cast<size_t>(slot)] = Texture{texture, w, h, 0, std::move(paged)};
     return slot;
 }
 
@@ -95,6 +98,17 @@ int textureFilledBy(int w, int h, Fill fill) {
     if (c.renderer == nullptr) {
         note("images need init() first");
         return -1;
+    }
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (bytes >= PagedPicture::kMinBytes && h > PagedPicture::kBandRows) {
+        std::vector<uint32_t> pixels;
+        pixels.resize(bytes / 4);
+        if (!fill(pixels.data(), w * 4)) {
+            note("cannot create a %d x %d picture", w, h);
+            return -1;
+        }
+        keyOut(pixels.data(), w * 4, w, h);
+        return addTexture(nullptr, w, h, std::make_unique<PagedPicture>(pixels.data(), w, h));
     }
     SDL_Texture* t =
         SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -308,12 +322,16 @@ int drawImage(int x, int y, int32_t image, bool transparent) {
     Core& c = core();
     Image* im = imageFor(image);
     if (im == nullptr || c.renderer == nullptr) return -1;
-    SDL_Texture* t = g_textures[static_cast<size_t>(im->texture)].texture;
-    SDL_SetTextureColorMod(t, static_cast<Uint8>(c.brightR), static_cast<Uint8>(c.brightG),
-                           static_cast<Uint8>(c.brightB));
-    applyBlend(t, transparent);
+    Texture& whole = g_textures[static_cast<size_t>(im->texture)];
+    auto prepare = [&](SDL_Texture* t) {
+        SDL_SetTextureColorMod(t, static_cast<Uint8>(c.brightR), static_cast<Uint8>(c.brightG),
+                               static_cast<Uint8>(c.brightB));
+        applyBlend(t, transparent);
+    };
+    if (whole.paged) return whole.paged->draw(c.renderer, im->rect, x, y, prepare);
+    prepare(whole.texture);
     SDL_Rect dst{x, y, im->rect.w, im->rect.h};
-    return SDL_RenderCopy(c.renderer, t, &im->rect, &dst) == 0 ? 0 : -1;
+    return SDL_RenderCopy(c.renderer, whole.texture, &im->rect, &dst) == 0 ? 0 : -1;
 }
 
 int setBlendMode(int mode, int param) {
