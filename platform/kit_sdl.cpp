@@ -512,6 +512,7 @@ int processMessages() {
 
 int flip() {
     serviceMusic();
+    releaseGatherBuffer();
     if (core().renderer == nullptr) return -1;
     presentFrame();
     return 0;

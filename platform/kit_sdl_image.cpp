@@ -2,6 +2,7 @@
 // transparent colour turned into alpha, and the drawing calls (images, boxes, blend
 // mode, brightness).
 #include <SDL2/SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
@@ -75,6 +76,35 @@ int32_t addImage(int textureSlot, const SDL_Rect& rect) {
     return slot + 1;
 }
 
+// A picture to be kept in bands is gathered here whole first. One buffer serves every
+// picture loaded before the next present (the sheets load one after another at
+// start-up). It is mapped in huge pages where the system allows: touching 15 MB in
+// 4 KB pages costs more than decoding the sheet.
+struct GatherBuffer {
+    void* base = nullptr;
+    size_t bytes = 0;
+};
+GatherBuffer g_gather;
+
+uint32_t* gatherBuffer(size_t pixels) {
+    constexpr size_t kHuge = size_t{2} << 20;
+    const size_t want = (pixels * 4 + kHuge - 1) / kHuge * kHuge;
+    if (want > g_gather.bytes) {
+        releaseGatherBuffer();
+        // Over-mapped by a huge page so that the buffer can start on one.
+        void* m =
+            mmap(nullptr, want + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) return nullptr;
+        const auto start = (reinterpret_cast<uintptr_t>(m) + kHuge - 1) / kHuge * kHuge;
+        const size_t head = start - reinterpret_cast<uintptr_t>(m);
+        if (head > 0) munmap(m, head);
+        if (kHuge - head > 0) munmap(reinterpret_cast<void*>(start + want), kHuge - head);
+        madvise(reinterpret_cast<void*>(start), want, MADV_HUGEPAGE);
+        g_gather = GatherBuffer{reinterpret_cast<void*>(start), want};
+    }
+    return static_cast<uint32_t*>(g_gather.base);
+}
+
 // The transparent colour becomes alpha 0 (the colour itself is kept, so an opaque draw
 // still shows it).
 void keyOut(void* pixels, int pitch, int w, int h) {
@@ -101,14 +131,13 @@ int textureFilledBy(int w, int h, Fill fill) {
     }
     const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
     if (bytes >= PagedPicture::kMinBytes && h > PagedPicture::kBandRows) {
-        std::vector<uint32_t> pixels;
-        pixels.resize(bytes / 4);
-        if (!fill(pixels.data(), w * 4)) {
+        uint32_t* pixels = gatherBuffer(bytes / 4);
+        if (pixels == nullptr || !fill(pixels, w * 4)) {
             note("cannot create a %d x %d picture", w, h);
             return -1;
         }
-        keyOut(pixels.data(), w * 4, w, h);
-        return addTexture(nullptr, w, h, std::make_unique<PagedPicture>(pixels.data(), w, h));
+        keyOut(pixels, w * 4, w, h);
+        return addTexture(nullptr, w, h, std::make_unique<PagedPicture>(pixels, w, h));
     }
     SDL_Texture* t =
         SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -275,6 +304,11 @@ SDL_BlendMode primitiveBlend(uint8_t* alpha) {
 
 void releaseImagesOnEnd() {
     releaseAllImages();
+}
+
+void releaseGatherBuffer() {
+    if (g_gather.base != nullptr) munmap(g_gather.base, g_gather.bytes);
+    g_gather = GatherBuffer{};
 }
 
 }  // namespace kit::sdl

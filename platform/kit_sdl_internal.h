@@ -65,6 +65,7 @@ std::string takeNumberedScreenshot();
 
 // Sub-systems called from init / end / processMessages.
 void releaseImagesOnEnd();
+void releaseGatherBuffer();  // every present: the buffer pictures were loaded through
 void releaseFontsOnEnd();
 void releaseKeyInputsOnEnd();
 void openAudio();  // after SDL audio init; sets core().audioOpen
