@@ -12,6 +12,7 @@ PlayClock playClock;
 namespace {
 
 SceneOps gOps[SLOT_COUNT];
+ScenePass gProbe = nullptr;
 
 struct CodeSlot {
     int32_t code;
@@ -96,6 +97,10 @@ const char* slotName(int slot) {
 void installScene(SceneSlot slot, SceneFn update, SceneFn draw) {
     gOps[slot].update = update;
     gOps[slot].draw = draw;
+}
+
+void setScenePassProbe(ScenePass probe) {
+    gProbe = probe;
 }
 
 SceneOps installedScene(SceneSlot slot) {
@@ -207,13 +212,19 @@ void dispatchFrame() {
     tickPlayClock();
     readInput();
     for (SceneSlot slot : kUpdateOrder) {
-        if (scenes.active[slot] && gOps[slot].update) gOps[slot].update();
+        if (scenes.active[slot] && gOps[slot].update) {
+            gOps[slot].update();
+            if (gProbe) gProbe(slot, false);
+        }
     }
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
         if (scenes.active[slot]) scenes.framesActive[slot] += 1;
     clearPressedFlags();
     for (SceneSlot slot : kDrawOrder) {
-        if (scenes.active[slot] && gOps[slot].draw) gOps[slot].draw();
+        if (scenes.active[slot] && gOps[slot].draw) {
+            gOps[slot].draw();
+            if (gProbe) gProbe(slot, true);
+        }
     }
     int32_t step = fadeStepFor(scenes.nextScene);
     stepFadeOut(step);

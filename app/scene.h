@@ -131,6 +131,10 @@ struct SceneOps {
     SceneFn draw = nullptr;
 };
 void installScene(SceneSlot slot, SceneFn update, SceneFn draw);
+// Called after every scene update (draw = false) and draw the dispatcher runs, with
+// its slot: the benchmarks time the passes of a frame with it. None by default.
+using ScenePass = void (*)(int slot, bool draw);
+void setScenePassProbe(ScenePass probe);
 // What is installed for a slot now.
 SceneOps installedScene(SceneSlot slot);
 // The update and draw orders, as slot lists (for tests and the state dump).

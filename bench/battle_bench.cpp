@@ -32,12 +32,6 @@ namespace {
 
 namespace fs = std::filesystem;
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 // A data directory with the game's pictures and the battle start save; "" on failure.
 std::string battleData() {
     fs::path dir = fs::temp_directory_path() / ("vesk-bench-battle-" + std::to_string(getpid()));
@@ -106,6 +100,7 @@ void BM_BattleFrames(benchmark::State& state) {
         setDataDir(data);
         setRandomSeed(1);
         runStartup();
+        SlowFrames slow("battle");
         std::vector<double> fights, effects;
         double worst = 0;
         int worstAt = 0;
@@ -118,13 +113,13 @@ void BM_BattleFrames(benchmark::State& state) {
             const bool fighting = scenes.active[SLOT_BATTLE] != 0;
             const bool effect =
                 fighting && battle.effectPlaying != 0 && battle.battlePhase == PHASE_TRAIT;
-            double t0 = threadCpuMs();
+            slow.begin();
             shouldQuit();
             kit::clearScreen();
             dispatchFrame();
             kit::processMessages();
             kit::flip();
-            double ms = threadCpuMs() - t0;
+            const double ms = slow.end(frame);
             if (!fighting) continue;
             fights.push_back(ms);
             if (effect) effects.push_back(ms);
@@ -136,6 +131,7 @@ void BM_BattleFrames(benchmark::State& state) {
         report(state, "battle", fights);
         report(state, "trait_effect", effects);
         state.counters["battle_worst_at"] = worstAt;
+        state.counters["over_4ms"] = slow.count();
     }
     // The other benchmarks play from the build directory again.
     setDataDir(".");

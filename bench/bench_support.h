@@ -2,10 +2,13 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdio>
 #include <cstdlib>
+#include <string>
 #include <vector>
 
 #include "app/paths.h"
@@ -46,3 +49,89 @@ inline void timeFrames(benchmark::State& state, int frames) {
     state.counters["p99_us"] = us[us.size() * 99 / 100];
     state.counters["worst_us"] = us.back();
 }
+
+// Frames over the budget, told apart: each pass of a timed frame (every scene update and
+// draw, and what the dispatcher does around them) is timed in CPU time of the main thread
+// through the dispatcher's probe; a frame over `budgetMs` prints its number, its cost, its
+// dearest passes and the scenes active on stderr. The monotonic clock at its start and end
+// lets a profile (perf record -k CLOCK_MONOTONIC) be cut to the frame.
+class SlowFrames {
+   public:
+    explicit SlowFrames(const char* route, double budgetMs = 4.0)
+        : route_(route), budget_(budgetMs) {
+        self_ = this;
+        setScenePassProbe(&SlowFrames::onPass);
+    }
+    ~SlowFrames() {
+        setScenePassProbe(nullptr);
+        self_ = nullptr;
+    }
+    SlowFrames(const SlowFrames&) = delete;
+    SlowFrames& operator=(const SlowFrames&) = delete;
+
+    void begin() {
+        passes_.clear();
+        monoStart_ = monoMs();
+        start_ = mark_ = cpuMs();
+    }
+    // Ends the frame `frame` (the rest of the dispatcher, the message pump and the present
+    // count as "after"); returns its CPU ms.
+    double end(int frame) {
+        const double now = cpuMs();
+        passes_.push_back({-1, false, now - mark_});
+        const double ms = now - start_;
+        if (ms > budget_) print(frame, ms);
+        if (ms > budget_) ++count_;
+        return ms;
+    }
+    int count() const { return count_; }
+
+    static double cpuMs() {
+        timespec t{};
+        clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+
+   private:
+    struct Pass {
+        int slot;  // -1: before the first pass (input) or after the last
+        bool draw;
+        double ms;
+    };
+    static double monoMs() {
+        timespec t{};
+        clock_gettime(CLOCK_MONOTONIC, &t);
+        return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
+    }
+    static void onPass(int slot, bool draw) {
+        SlowFrames* s = self_;
+        const double now = cpuMs();
+        s->passes_.push_back({slot, draw, now - s->mark_});
+        s->mark_ = now;
+    }
+    void print(int frame, double ms) const {
+        std::vector<Pass> dear = passes_;
+        std::sort(dear.begin(), dear.end(),
+                  [](const Pass& a, const Pass& b) { return a.ms > b.ms; });
+        std::string text;
+        char buf[160];
+        for (size_t i = 0; i < dear.size() && i < 3; ++i) {
+            const Pass& p = dear[i];
+            std::snprintf(buf, sizeof buf, " %s%s %.2f", p.slot < 0 ? "dispatch" : slotName(p.slot),
+                          p.slot < 0 ? "" : (p.draw ? ".draw" : ".update"), p.ms);
+            text += buf;
+        }
+        std::string active;
+        for (int s = 0; s < SLOT_COUNT; ++s)
+            if (scenes.active[s]) active += std::string(active.empty() ? "" : ",") + slotName(s);
+        std::fprintf(stderr, "slow frame %s %d: %.2f ms in %s;%s (mono %.3f..%.3f)\n", route_,
+                     frame, ms, active.c_str(), text.c_str(), monoStart_, monoMs());
+    }
+
+    static inline SlowFrames* self_ = nullptr;
+    const char* route_;
+    double budget_;
+    std::vector<Pass> passes_;
+    double start_ = 0, mark_ = 0, monoStart_ = 0;
+    int count_ = 0;
+};

@@ -40,12 +40,6 @@ extern char** environ;
 
 namespace {
 
-double threadCpuMs() {
-    timespec t{};
-    clock_gettime(CLOCK_THREAD_CPUTIME_ID, &t);
-    return static_cast<double>(t.tv_sec) * 1e3 + static_cast<double>(t.tv_nsec) / 1e6;
-}
-
 double processCpuMs() {
     timespec t{};
     clock_gettime(CLOCK_PROCESS_CPUTIME_ID, &t);
@@ -63,10 +57,10 @@ double bareFrameMs() {
     ensureHeadlessKit();
     std::vector<double> ms;
     for (int i = 0; i < 2000; ++i) {
-        double t0 = threadCpuMs();
+        double t0 = SlowFrames::cpuMs();
         kit::clearScreen();
         kit::flip();
-        ms.push_back(threadCpuMs() - t0);
+        ms.push_back(SlowFrames::cpuMs() - t0);
     }
     std::sort(ms.begin(), ms.end());
     return ms[ms.size() / 2];
@@ -193,6 +187,7 @@ void BM_PlayedRoute(benchmark::State& state) {
     for (auto _ : state) {
         coldKit();
         runStartup();
+        SlowFrames slow("prologue");
         std::vector<SceneCost> cost(SLOT_COUNT);
         std::vector<double> all;
         double worst = 0;
@@ -205,9 +200,9 @@ void BM_PlayedRoute(benchmark::State& state) {
             kit::setScriptedPad(pad);
             bool before[SLOT_COUNT];
             for (int s = 0; s < SLOT_COUNT; ++s) before[s] = scenes.active[s] != 0;
-            double t0 = threadCpuMs();
+            slow.begin();
             mainLoopFrame();
-            double ms = threadCpuMs() - t0;
+            const double ms = slow.end(frame);
             all.push_back(ms);
             if (ms > worst) {
                 worst = ms;
@@ -232,6 +227,7 @@ void BM_PlayedRoute(benchmark::State& state) {
         state.counters["worst_ms"] = worst;
         state.counters["worst_at"] = worstAt;
         state.counters["worst_x_bare"] = worst / bare;
+        state.counters["over_4ms"] = slow.count();
         for (int s = 0; s < SLOT_COUNT; ++s) {
             const SceneCost& c = cost[static_cast<size_t>(s)];
             if (!c.seen) continue;

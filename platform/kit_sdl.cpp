@@ -292,8 +292,8 @@ void waitForFocus() {
 int writeFramePng(const std::string& path, bool exclusive) {
     Core& c = core();
     if (c.renderer == nullptr) return -1;
-    SDL_Surface* s = SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32,
-                                                    SDL_PIXELFORMAT_RGB888);
+    SDL_Surface* s =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_RGB888);
     if (s == nullptr) return -1;
     bindTarget();
     if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_RGB888, s->pixels, s->pitch) !=
@@ -376,7 +376,9 @@ void configure(const Options& options) {
     c.options.screenshotDir = c.screenshotDir.c_str();
 }
 
-void setRunWhileInactive(bool on) { core().runWhileInactive = on; }
+void setRunWhileInactive(bool on) {
+    core().runWhileInactive = on;
+}
 
 void setWindowTitle(const char* text) {
     Core& c = core();
@@ -384,14 +386,18 @@ void setWindowTitle(const char* text) {
     if (c.window != nullptr) SDL_SetWindowTitle(c.window, c.titleUtf8.c_str());
 }
 
-const char* windowTitle() { return core().titleUtf8.c_str(); }
+const char* windowTitle() {
+    return core().titleUtf8.c_str();
+}
 
 void setWindowIcon(int /*resourceId*/) {
     core().iconWanted = true;
     applyIcon();
 }
 
-void setLogOutput(bool on) { core().logOutput = on; }
+void setLogOutput(bool on) {
+    core().logOutput = on;
+}
 
 void setScreenFormat(int /*width*/, int /*height*/, int /*colorBits*/, int /*refreshRate*/) {}
 
@@ -454,7 +460,8 @@ int init() {
         end();
         return -1;
     }
-    c.renderer = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    c.renderer =
+        SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
     if (c.renderer != nullptr) {
         c.target = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      kScreenW, kScreenH);
@@ -479,7 +486,9 @@ int init() {
     return 0;
 }
 
-int setDrawToBackBuffer() { return 0; }
+int setDrawToBackBuffer() {
+    return 0;
+}
 
 int clearScreen() {
     Core& c = core();
@@ -502,6 +511,8 @@ int processMessages() {
 }
 
 int flip() {
+    serviceMusic();
+    releaseGatherBuffer();
     if (core().renderer == nullptr) return -1;
     presentFrame();
     return 0;
@@ -602,8 +613,8 @@ int readFrame(uint32_t* pixels, int capacity) {
     Core& c = core();
     if (pixels == nullptr || capacity < kScreenW * kScreenH || c.renderer == nullptr) return -1;
     bindTarget();
-    if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels,
-                             kScreenW * 4) != 0) {
+    if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, pixels, kScreenW * 4) !=
+        0) {
         return -1;
     }
     // The frame is opaque: pixels an opaque draw copied from keyed-out image areas carry

@@ -2,21 +2,25 @@
 // transparent colour turned into alpha, and the drawing calls (images, boxes, blend
 // mode, brightness).
 #include <SDL2/SDL_image.h>
+#include <sys/mman.h>
 
 #include <algorithm>
 #include <cstring>
+#include <memory>
 #include <vector>
 
 #include "platform/kit_sdl_internal.h"
+#include "platform/kit_sdl_paged.h"
 
 namespace kit::sdl {
 namespace {
 
 struct Texture {
-    SDL_Texture* texture = nullptr;
+    SDL_Texture* texture = nullptr;  // null for a picture kept in bands
     int width = 0;
     int height = 0;
     int refs = 0;  // image handles using it
+    std::unique_ptr<PagedPicture> paged;
 };
 
 struct Image {
@@ -37,7 +41,7 @@ Image* imageFor(int32_t handle) {
     return im.used ? &im : nullptr;
 }
 
-int addTexture(SDL_Texture* texture, int w, int h) {
+int addTexture(SDL_Texture* texture, int w, int h, std::unique_ptr<PagedPicture> paged = nullptr) {
     int slot;
     if (!g_freeTextures.empty()) {
         slot = g_freeTextures.back();
@@ -46,7 +50,7 @@ int addTexture(SDL_Texture* texture, int w, int h) {
         slot = static_cast<int>(g_textures.size());
         g_textures.emplace_back();
     }
-    g_textures[static_cast<size_t>(slot)] = Texture{texture, w, h, 0};
+    g_textures[static_cast<size_t>(slot)] = Texture{texture, w, h, 0, std::move(paged)};
     return slot;
 }
 
@@ -72,6 +76,35 @@ int32_t addImage(int textureSlot, const SDL_Rect& rect) {
     return slot + 1;
 }
 
+// A picture to be kept in bands is gathered here whole first. One buffer serves every
+// picture loaded before the next present (the sheets load one after another at
+// start-up). It is mapped in huge pages where the system allows: touching 15 MB in
+// 4 KB pages costs more than decoding the sheet.
+struct GatherBuffer {
+    void* base = nullptr;
+    size_t bytes = 0;
+};
+GatherBuffer g_gather;
+
+uint32_t* gatherBuffer(size_t pixels) {
+    constexpr size_t kHuge = size_t{2} << 20;
+    const size_t want = (pixels * 4 + kHuge - 1) / kHuge * kHuge;
+    if (want > g_gather.bytes) {
+        releaseGatherBuffer();
+        // Over-mapped by a huge page so that the buffer can start on one.
+        void* m =
+            mmap(nullptr, want + kHuge, PROT_READ | PROT_WRITE, MAP_PRIVATE | MAP_ANONYMOUS, -1, 0);
+        if (m == MAP_FAILED) return nullptr;
+        const auto start = (reinterpret_cast<uintptr_t>(m) + kHuge - 1) / kHuge * kHuge;
+        const size_t head = start - reinterpret_cast<uintptr_t>(m);
+        if (head > 0) munmap(m, head);
+        if (kHuge - head > 0) munmap(reinterpret_cast<void*>(start + want), kHuge - head);
+        madvise(reinterpret_cast<void*>(start), want, MADV_HUGEPAGE);
+        g_gather = GatherBuffer{reinterpret_cast<void*>(start), want};
+    }
+    return static_cast<uint32_t*>(g_gather.base);
+}
+
 // The transparent colour becomes alpha 0 (the colour itself is kept, so an opaque draw
 // still shows it).
 void keyOut(void* pixels, int pitch, int w, int h) {
@@ -95,6 +128,16 @@ int textureFilledBy(int w, int h, Fill fill) {
     if (c.renderer == nullptr) {
         note("images need init() first");
         return -1;
+    }
+    const size_t bytes = static_cast<size_t>(w) * static_cast<size_t>(h) * 4;
+    if (bytes >= PagedPicture::kMinBytes && h > PagedPicture::kBandRows) {
+        uint32_t* pixels = gatherBuffer(bytes / 4);
+        if (pixels == nullptr || !fill(pixels, w * 4)) {
+            note("cannot create a %d x %d picture", w, h);
+            return -1;
+        }
+        keyOut(pixels, w * 4, w, h);
+        return addTexture(nullptr, w, h, std::make_unique<PagedPicture>(pixels, w, h));
     }
     SDL_Texture* t =
         SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, w, h);
@@ -263,6 +306,11 @@ void releaseImagesOnEnd() {
     releaseAllImages();
 }
 
+void releaseGatherBuffer() {
+    if (g_gather.base != nullptr) munmap(g_gather.base, g_gather.bytes);
+    g_gather = GatherBuffer{};
+}
+
 }  // namespace kit::sdl
 
 namespace kit {
@@ -308,12 +356,16 @@ int drawImage(int x, int y, int32_t image, bool transparent) {
     Core& c = core();
     Image* im = imageFor(image);
     if (im == nullptr || c.renderer == nullptr) return -1;
-    SDL_Texture* t = g_textures[static_cast<size_t>(im->texture)].texture;
-    SDL_SetTextureColorMod(t, static_cast<Uint8>(c.brightR), static_cast<Uint8>(c.brightG),
-                           static_cast<Uint8>(c.brightB));
-    applyBlend(t, transparent);
+    Texture& whole = g_textures[static_cast<size_t>(im->texture)];
+    auto prepare = [&](SDL_Texture* t) {
+        SDL_SetTextureColorMod(t, static_cast<Uint8>(c.brightR), static_cast<Uint8>(c.brightG),
+                               static_cast<Uint8>(c.brightB));
+        applyBlend(t, transparent);
+    };
+    if (whole.paged) return whole.paged->draw(c.renderer, im->rect, x, y, prepare);
+    prepare(whole.texture);
     SDL_Rect dst{x, y, im->rect.w, im->rect.h};
-    return SDL_RenderCopy(c.renderer, t, &im->rect, &dst) == 0 ? 0 : -1;
+    return SDL_RenderCopy(c.renderer, whole.texture, &im->rect, &dst) == 0 ? 0 : -1;
 }
 
 int setBlendMode(int mode, int param) {

@@ -16,8 +16,8 @@ constexpr int kScreenH = 240;
 
 struct Core {
     Options options;
-    std::string dataDir;         // copy of options.dataDir
-    std::string screenshotDir;   // copy of options.screenshotDir
+    std::string dataDir;        // copy of options.dataDir
+    std::string screenshotDir;  // copy of options.screenshotDir
     std::string titleUtf8 = "vesk";
     int scaleX = 2;
     int scaleY = 2;
@@ -25,7 +25,7 @@ struct Core {
     bool runWhileInactive = true;
     bool logOutput = false;
     bool initialized = false;
-    bool realWindow = false;     // a window on a real display (not the dummy driver)
+    bool realWindow = false;  // a window on a real display (not the dummy driver)
     bool audioOpen = false;
     bool fullscreen = false;
     bool iconWanted = false;
@@ -65,15 +65,17 @@ std::string takeNumberedScreenshot();
 
 // Sub-systems called from init / end / processMessages.
 void releaseImagesOnEnd();
+void releaseGatherBuffer();  // every present: the buffer pictures were loaded through
 void releaseFontsOnEnd();
 void releaseKeyInputsOnEnd();
-void openAudio();    // after SDL audio init; sets core().audioOpen
+void openAudio();  // after SDL audio init; sets core().audioOpen
 void closeAudio();
 void pauseAudio(bool paused);
+void serviceMusic();  // every present: starts a MIDI song its loader has made
 
 // Input: event handling and per-frame book-keeping.
 void handleInputEvent(const SDL_Event& event);
-void clearHeldKeys();           // focus lost: nothing stays held
+void clearHeldKeys();  // focus lost: nothing stays held
 void closeControllers();
 // Key code (our numbering) for an SDL scancode, -1 if unmapped.
 int keyCodeForScancode(SDL_Scancode scancode);

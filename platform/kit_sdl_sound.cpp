@@ -5,6 +5,11 @@
 // streamed from the file as the one Mix_Music when it plays, instead of being decoded
 // whole into memory at load (a minute of music is megabytes of samples). MIDI songs and
 // streamed tracks share that one Mix_Music, so starting one stops the other.
+//
+// Making a MIDI song reads and resamples every instrument it uses from the patch files:
+// 5 to 30 ms, several frames' budget. Songs are made on a loader thread instead; the
+// track counts as playing (and as the music) from the call on, and its sound starts at
+// the first present after the song is ready.
 #include <SDL2/SDL_mixer.h>
 #include <sys/stat.h>
 
@@ -14,6 +19,9 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <future>
+#include <mutex>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -48,26 +56,102 @@ Mix_Music* g_loadedMusic = nullptr;
 MusicKind g_loadedKind = MusicKind::None;
 int32_t g_loadedHandle = -1;
 
+// A song from the loader, or why there is none (SDL keeps errors per thread).
+struct MadeSong {
+    Mix_Music* music = nullptr;
+    std::string error;
+};
+// A MIDI song being made for `handle`, to start when ready.
+struct SongRequest {
+    std::future<MadeSong> song;
+    int32_t handle = -1;
+    int playType = 0;
+    bool play = true;  // false once stopped: the song is kept for a replay
+    std::string path;
+};
+std::optional<SongRequest> g_pending;
+// Songs asked for and then replaced or stopped before they were ready, freed when done,
+// and songs being freed (a future of std::async waits for its thread when destroyed).
+std::vector<std::future<MadeSong>> g_abandoned;
+bool g_paused = false;
+// The synthesiser's song loader is not known to be reentrant: one song is made at a time.
+std::mutex g_songLoading;
+
+bool ready(const std::future<MadeSong>& f) {
+    return f.wait_for(std::chrono::seconds(0)) == std::future_status::ready;
+}
+
+void abandonPending() {
+    if (g_pending) g_abandoned.push_back(std::move(g_pending->song));
+    g_pending.reset();
+}
+
+void freeAbandoned(bool wait) {
+    for (auto it = g_abandoned.begin(); it != g_abandoned.end();) {
+        if (!wait && !ready(*it)) {
+            ++it;
+            continue;
+        }
+        if (Mix_Music* m = it->get().music) Mix_FreeMusic(m);
+        it = g_abandoned.erase(it);
+    }
+}
+
+// Freeing a song releases its instruments: a few ms, also done on a thread of its own.
 void freeLoadedMusic() {
+    abandonPending();
     if (g_loadedMusic != nullptr) {
         Mix_HaltMusic();
-        Mix_FreeMusic(g_loadedMusic);
+        g_abandoned.push_back(std::async(std::launch::async, [m = g_loadedMusic] {
+            Mix_FreeMusic(m);
+            return MadeSong{};
+        }));
     }
     g_loadedMusic = nullptr;
     g_loadedKind = MusicKind::None;
     g_loadedHandle = -1;
 }
 
+// The music is of `kind` (and `handle` when given): loaded, or a song being made.
 bool musicIs(MusicKind kind, int32_t handle = -1) {
+    if (g_pending) return kind == MusicKind::Midi && (handle < 0 || g_pending->handle == handle);
     return g_loadedMusic != nullptr && g_loadedKind == kind &&
            (handle < 0 || g_loadedHandle == handle);
+}
+
+int playLoaded(int playType, int volume) {
+    if (Mix_PlayMusic(g_loadedMusic, playType == PLAY_LOOP ? -1 : 1) != 0) {
+        warn("cannot play music: %s", Mix_GetError());
+        return -1;
+    }
+    Mix_VolumeMusic(volume);
+    if (g_paused) Mix_PauseMusic();
+    return 0;
 }
 
 // Starts `path` as the one Mix_Music (halting what played), from its beginning.
 int startMusic(MusicKind kind, int32_t handle, const std::string& path, int playType, int volume) {
     Mix_HaltMusic();
+    if (kind == MusicKind::Midi && g_pending && g_pending->handle == handle) {
+        g_pending->playType = playType;
+        g_pending->play = true;
+        return 0;
+    }
     if (!musicIs(kind, handle)) {
         freeLoadedMusic();
+        if (kind == MusicKind::Midi) {
+            g_pending = SongRequest{std::async(std::launch::async,
+                                               [path] {
+                                                   std::lock_guard<std::mutex> lock(g_songLoading);
+                                                   MadeSong made{Mix_LoadMUS(path.c_str()), ""};
+                                                   if (made.music == nullptr)
+                                                       made.error = Mix_GetError();
+                                                   return made;
+                                               }),
+                                    handle, playType, true, path};
+            Mix_VolumeMusic(volume);
+            return 0;
+        }
         g_loadedMusic = Mix_LoadMUS(path.c_str());
         if (g_loadedMusic == nullptr) {
             warn("cannot load music %s: %s", path.c_str(), Mix_GetError());
@@ -76,12 +160,7 @@ int startMusic(MusicKind kind, int32_t handle, const std::string& path, int play
         g_loadedKind = kind;
         g_loadedHandle = handle;
     }
-    if (Mix_PlayMusic(g_loadedMusic, playType == PLAY_LOOP ? -1 : 1) != 0) {
-        warn("cannot play music: %s", Mix_GetError());
-        return -1;
-    }
-    Mix_VolumeMusic(volume);
-    return 0;
+    return playLoaded(playType, volume);
 }
 
 // True when the file starts with the four bytes `magic`.
@@ -187,6 +266,7 @@ void closeAudio() {
     Core& c = core();
     releaseAllSounds();
     releaseAllMidi();
+    freeAbandoned(true);
     if (c.audioOpen) {
         Mix_CloseAudio();
         Mix_Quit();
@@ -194,7 +274,24 @@ void closeAudio() {
     c.audioOpen = false;
 }
 
+void serviceMusic() {
+    freeAbandoned(false);
+    if (!g_pending || !ready(g_pending->song)) return;
+    SongRequest r = std::move(*g_pending);
+    g_pending.reset();
+    MadeSong made = r.song.get();
+    g_loadedMusic = made.music;
+    if (g_loadedMusic == nullptr) {
+        warn("cannot load music %s: %s", r.path.c_str(), made.error.c_str());
+        return;
+    }
+    g_loadedKind = MusicKind::Midi;
+    g_loadedHandle = r.handle;
+    if (r.play) playLoaded(r.playType, g_musicVolume);
+}
+
 void pauseAudio(bool paused) {
+    g_paused = paused;
     if (!core().audioOpen) return;
     if (paused) {
         Mix_Pause(-1);
@@ -349,12 +446,15 @@ int playMidi(int32_t midi, int playType) {
 }
 
 int stopMidi() {
+    if (g_pending) g_pending->play = false;
     if (core().audioOpen && musicIs(MusicKind::Midi)) Mix_HaltMusic();
     return 0;
 }
 
 int isMidiPlaying() {
-    return core().audioOpen && musicIs(MusicKind::Midi) && Mix_PlayingMusic() != 0 ? 1 : 0;
+    serviceMusic();
+    if (!core().audioOpen || !musicIs(MusicKind::Midi)) return 0;
+    return (g_pending ? g_pending->play : Mix_PlayingMusic() != 0) ? 1 : 0;
 }
 
 int setMidiVolume(int volume) {

@@ -3,7 +3,16 @@
 #include <cstring>
 
 void scrambleBytes(uint8_t* bytes, size_t size) {
-    for (size_t i = 0; i < size; ++i) bytes[i] ^= SAVE_SCRAMBLE_MASK;
+    // Eight bytes at a time: the load screen reads every slot file whole in one frame.
+    constexpr uint64_t kMask8 = 0x0101010101010101ull * SAVE_SCRAMBLE_MASK;
+    size_t i = 0;
+    for (; i + 8 <= size; i += 8) {
+        uint64_t word;
+        std::memcpy(&word, bytes + i, 8);
+        word ^= kMask8;
+        std::memcpy(bytes + i, &word, 8);
+    }
+    for (; i < size; ++i) bytes[i] ^= SAVE_SCRAMBLE_MASK;
 }
 
 int tagAccepted(const char (&tag)[PROGRESS_TAG_BYTES]) {

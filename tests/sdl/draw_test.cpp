@@ -10,6 +10,7 @@
 #include <iterator>
 #include <string>
 
+#include "platform/kit_sdl_paged.h"
 #include "tests/sdl/sdl_test_support.h"
 
 namespace {
@@ -324,6 +325,63 @@ TEST_F(DrawTest, BlankImageIsTransparent) {
     ASSERT_GE(blank, 0);
     kit::drawImage(0, 0, blank, true);
     EXPECT_EQ(rgb(frame()[3 * 320 + 3]), kBackground);
+}
+
+// A picture as tall as the game's sheets is kept in bands of rows made on demand: a
+// draw across band edges shows the same pixels as the picture whole, through the
+// transparent colour, and bands given back over the budget are made again the same.
+TEST_F(DrawTest, TallPictureDrawsTheSamePixelsAcrossItsBands) {
+    constexpr int kW = 320, kH = 2100;  // 2.7 MB as one texture: kept in bands
+    constexpr uint32_t kKey = 0xFF00FF;
+    // Runs of colour with keyed gaps, and a band of noise that runs do not shorten.
+    auto pixelAt = [](int x, int y) -> uint32_t {
+        if (y >= 1000 && y < 1128)
+            return (static_cast<uint32_t>(x * 7919 + y * 104729) * 2654435761u) >> 8;
+        if ((x / 16 + y / 8) % 5 == 0) return kKey;
+        return static_cast<uint32_t>(((y * 3) & 0xFF) << 16 | ((x / 10) & 0xFF) << 8 | (y & 0x7F));
+    };
+    std::vector<uint32_t> src(static_cast<size_t>(kW) * kH);
+    for (int y = 0; y < kH; ++y)
+        for (int x = 0; x < kW; ++x) src[static_cast<size_t>(y) * kW + x] = pixelAt(x, y);
+    kit::setTransColor(255, 0, 255);
+    auto bmp = makeBmp(kW, kH, src);
+    struct Cut {
+        int x, y, w, h;
+    };
+    // Inside one band, across one edge, across two edges, the noise band, the last rows.
+    const Cut cuts[] = {{8, 10, 64, 40},
+                        {40, 100, 80, 60},
+                        {0, 200, 48, 240},
+                        {100, 990, 120, 150},
+                        {200, 2060, 120, 40}};
+    for (size_t budget : {kit::sdl::PagedPicture::kBudgetBytes, size_t{200000}}) {
+        kit::sdl::PagedPicture::setBudget(budget);
+        int32_t sheet = kit::createImageFromMemory(bmp.data(), bmp.size());
+        ASSERT_GE(sheet, 1);
+        for (int round = 0; round < 2; ++round) {
+            for (const Cut& c : cuts) {
+                fillBackground();
+                int32_t part = kit::deriveImage(sheet, c.x, c.y, c.w, c.h);
+                ASSERT_GE(part, 1);
+                ASSERT_EQ(kit::drawImage(5, 0, part, true), 0);
+                kit::deleteImage(part);
+                auto px = frame();
+                int wrong = 0;
+                for (int y = 0; y < std::min(c.h, 240); ++y)
+                    for (int x = 0; x < c.w; ++x) {
+                        const uint32_t s = pixelAt(c.x + x, c.y + y) & 0xFFFFFFu;
+                        const uint32_t want = s == kKey ? kBackground : s;
+                        wrong += rgb(px[static_cast<size_t>(y) * 320 + 5 + x]) != want;
+                    }
+                EXPECT_EQ(wrong, 0) << "cut at row " << c.y << ", budget " << budget;
+                EXPECT_EQ(rgb(px[5 + c.w]), kBackground) << "drew past the cut";
+            }
+            EXPECT_LE(kit::sdl::PagedPicture::heldBytes(), budget);
+        }
+        kit::deleteImage(sheet);
+        EXPECT_EQ(kit::sdl::PagedPicture::heldBytes(), 0u) << "bands outlived their picture";
+    }
+    kit::sdl::PagedPicture::setBudget(kit::sdl::PagedPicture::kBudgetBytes);
 }
 
 }  // namespace

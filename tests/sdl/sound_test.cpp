@@ -143,6 +143,39 @@ TEST_F(SoundTest, MidiPlaysOnceOrLoopsAndStops) {
     EXPECT_EQ(kit::isMidiPlaying(), 0);
 }
 
+// Songs are made off the main thread: a song stopped, replaced or released before it is
+// ready never starts later, and one asked for again while being made starts once.
+TEST_F(SoundTest, SongMadeInTheBackgroundObeysWhatCameAfter) {
+    int32_t a = kit::loadMidi(writeMidi("a.mid").c_str());
+    int32_t b = kit::loadMidi(writeMidi("b.mid").c_str());
+    ASSERT_GE(a, 1) << "no MIDI synthesizer (freepats) available";
+    ASSERT_GE(b, 1);
+    auto settle = [] {
+        SDL_Delay(300);
+        kit::flip();
+    };
+
+    ASSERT_EQ(kit::playMidi(a, kit::PLAY_LOOP), 0);
+    EXPECT_EQ(kit::stopMidi(), 0);
+    EXPECT_EQ(kit::isMidiPlaying(), 0);
+    settle();
+    EXPECT_EQ(kit::isMidiPlaying(), 0) << "a song stopped while being made started";
+    EXPECT_EQ(Mix_PlayingMusic(), 0);
+
+    ASSERT_EQ(kit::playMidi(a, kit::PLAY_LOOP), 0);
+    ASSERT_EQ(kit::playMidi(b, kit::PLAY_LOOP), 0);
+    ASSERT_EQ(kit::playMidi(b, kit::PLAY_LOOP), 0);
+    settle();
+    EXPECT_EQ(kit::isMidiPlaying(), 1);
+    EXPECT_EQ(Mix_PlayingMusic(), 1);
+
+    ASSERT_EQ(kit::playMidi(a, kit::PLAY_LOOP), 0);
+    kit::releaseAllMidi();
+    settle();
+    EXPECT_EQ(Mix_PlayingMusic(), 0) << "a released song started";
+    EXPECT_EQ(kit::isMidiPlaying(), 0);
+}
+
 // Ogg Vorbis tracks (the game's music) play from their file as the one music stream,
 // which a MIDI song shares: starting one stops the other, and each is stopped and
 // queried only as itself.
