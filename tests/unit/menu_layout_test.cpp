@@ -246,8 +246,11 @@ TEST_F(MenuLayout, CampNamesClearTheLevelColumn) {
     for (const Box& n : boxes) {
         if (n.text.size() != 20) continue;  // the member names
         ++names;
-        for (const Box& o : boxes)
-            if (o.text != n.text) EXPECT_FALSE(overlap(n, o)) << "a name overlaps a camp text";
+        for (const Box& o : boxes) {
+            if (o.text != n.text) {
+                EXPECT_FALSE(overlap(n, o)) << "a name overlaps a camp text";
+            }
+        }
     }
     EXPECT_GE(names, 8);  // four names and their shadows
 }
@@ -327,10 +330,12 @@ TEST_F(CreationFlow, DistributionArrowsClearThePoolLabels) {
             boxes.push_back({t.x, t.y, t.x + textPixels(t.text, 10), t.y + 10, t.text});
         for (const Box& a : boxes) {
             if (a.text.find("→") == std::string::npos) continue;
-            for (const Box& b : boxes)
+            for (const Box& b : boxes) {
                 if (b.text.find("Point") != std::string::npos ||
-                    b.text.find("影響") != std::string::npos)
+                    b.text.find("影響") != std::string::npos) {
                     EXPECT_FALSE(overlap(a, b)) << "row " << row;
+                }
+            }
         }
     }
 }
