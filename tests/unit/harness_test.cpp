@@ -3,6 +3,7 @@
 #include <vector>
 
 #include "app/harness.h"
+#include "app/harness_serve.h"
 #include "app/scene.h"
 #include "test_support.h"
 
@@ -90,6 +91,7 @@ TEST_F(HarnessTest, OptionsParseAndRejectBadValues) {
          "not exist"},
         {{"--dump-state", "5:/tmp"}, "--dump-state: cannot write '/tmp': is a directory"},
         {{"--data", "/nonexistent-dir"}, "--data: '/nonexistent-dir' is not a directory"},
+        {{"--serve"}, "--serve: runs headless only (add --headless)"},
     };
     for (const Case& c : cases) {
         std::vector<const char*> argv = {"vesk"};
@@ -100,6 +102,69 @@ TEST_F(HarnessTest, OptionsParseAndRejectBadValues) {
                                          const_cast<char**>(argv.data()), &o, &error));
         EXPECT_EQ(error, c.error);
     }
+}
+
+// Serve mode: one conversation, command by command, with what the game answers and what
+// it does. A bad command changes nothing; the loop gives back the frame to pause after.
+TEST_F(HarnessTest, ServeModeAnswersEachCommandAndLetsTheGameGoOnOnlyWithRun) {
+    struct Step {
+        const char* command;
+        const char* answer;  // nullptr: the command lets the game go on (no answer line)
+    };
+    const Step steps[] = {
+        {"12 Z", "@ok"},
+        {"15-20 Down Pad:16", "@ok"},
+        {"10 Z", "@error frame 10 was already played"},
+        {"bogus", "@error stdin:1: expected a frame number or START-END, got 'bogus'"},
+        {"run 0", "@error run: expected a number of frames >= 1, got '0'"},
+        {"run x", "@error run: expected a number of frames >= 1, got 'x'"},
+        {"dump", "@error dump: expected a path"},
+        {"dump /state.json", "@ok"},
+        {"shot /no/such/dir/x.png", "@error shot: cannot write '/no/such/dir/x.png'"},
+        {"", "@error empty command"},
+        {"run 30", nullptr},
+    };
+    std::vector<std::string> input, answers, dumps;
+    for (const Step& s : steps) input.push_back(s.command);
+    size_t next = 0;
+    ServeIo io;
+    io.readLine = [&](std::string* line) {
+        if (next >= input.size()) return false;
+        *line = input[next++];
+        return true;
+    };
+    io.reply = [&](const std::string& line) { answers.push_back(line); };
+    io.writeDump = [&](const std::string& path) {
+        dumps.push_back(path);
+        return true;
+    };
+    io.writeShot = [](const std::string& path) { return path.find("/no/such/") == std::string::npos; };
+
+    std::vector<ScriptHold> holds;
+    EXPECT_EQ(serveCommands(10, &holds, io), 40) << "run 30 after frame 10 pauses after frame 40";
+    std::vector<std::string> expected;
+    for (const Step& s : steps)
+        if (s.answer) expected.push_back(s.answer);
+    EXPECT_EQ(answers, expected);
+    EXPECT_EQ(dumps, std::vector<std::string>{"/state.json"});
+    ASSERT_EQ(holds.size(), 2u) << "only the two lines for later frames were taken";
+    uint8_t keys[256];
+    int pad = 0;
+    scriptedInputForFrame(holds, 12, keys, &pad);
+    EXPECT_EQ(keys[kit::KEY_Z], 1);
+    scriptedInputForFrame(holds, 20, keys, &pad);
+    EXPECT_EQ(keys[kit::KEY_DOWN], 1);
+    EXPECT_EQ(pad, 16);
+
+    // quit, and the end of input, stop the game.
+    input = {"quit"};
+    next = 0;
+    answers.clear();
+    EXPECT_EQ(serveCommands(40, &holds, io), -1);
+    EXPECT_EQ(answers, std::vector<std::string>{"@bye"});
+    input.clear();
+    next = 0;
+    EXPECT_EQ(serveCommands(40, &holds, io), -1);
 }
 
 TEST_F(HarnessTest, StateDumpNamesEverySceneFlagAndTheFade) {
