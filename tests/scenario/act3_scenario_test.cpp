@@ -19,6 +19,8 @@
 #include <string>
 #include <vector>
 
+#include "route_play.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -60,16 +62,6 @@ bool bossIn(const json& d, int id) {
     return false;
 }
 
-// A data directory with the built pictures and sounds and an empty save folder.
-fs::path makeDataDir(const fs::path& dir) {
-    fs::path material = fs::path(VESK_EXE).parent_path() / "material";
-    fs::create_directories(dir / "material" / "Data");
-    for (const auto& e : fs::directory_iterator(material))
-        if (e.path().filename() != "Data")
-            fs::create_directory_symlink(e.path(), dir / "material" / e.path().filename());
-    return dir;
-}
-
 TEST(ActThreeScenario, FromTheNorthRoadToTheSleepingMachine) {
     fs::path exe(VESK_EXE);
     if (!fs::exists(exe.parent_path() / "material" / ".generated"))
@@ -78,10 +70,8 @@ TEST(ActThreeScenario, FromTheNorthRoadToTheSleepingMachine) {
     fs::path marks = fs::path(VESK_SCENARIO_DIR) / "act3" / "route.checkpoints.json";
     fs::path dir = fs::temp_directory_path() / ("vesk-act3-" + std::to_string(getpid()));
     fs::remove_all(dir);
-    fs::path data = makeDataDir(dir / "data");
-    std::string fixture =
-        std::string(VESK_ACT3_START_SAVE) + " " + data.string() + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(fixture.c_str()), 0) << fixture;
+    const fs::path data = route::startSaveData(dir, VESK_ACT3_START_SAVE);
+    ASSERT_FALSE(data.empty());
 
     std::map<std::string, int> at;
     int last = 0;

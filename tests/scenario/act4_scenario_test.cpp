@@ -17,6 +17,8 @@
 #include <nlohmann/json.hpp>
 #include <string>
 
+#include "route_play.h"
+
 namespace {
 
 namespace fs = std::filesystem;
@@ -56,14 +58,8 @@ TEST(ActFourScenario, FromTheDemonShopToTheClearRow) {
         GTEST_SKIP() << "the game's pictures were not generated";
     fs::path dir = fs::temp_directory_path() / ("vesk-act4-" + std::to_string(getpid()));
     fs::remove_all(dir);
-    fs::path data = dir / "data";
-    fs::create_directories(data / "material" / "Data");
-    for (const auto& e : fs::directory_iterator(material))
-        if (e.path().filename() != "Data")
-            fs::create_directory_symlink(e.path(), data / "material" / e.path().filename());
-    std::string fixture =
-        std::string(VESK_ACT4_START_SAVE) + " " + data.string() + " >/dev/null 2>&1";
-    ASSERT_EQ(std::system(fixture.c_str()), 0) << fixture;
+    const fs::path data = route::startSaveData(dir, VESK_ACT4_START_SAVE);
+    ASSERT_FALSE(data.empty());
 
     std::map<std::string, int> at;
     int last = 0;

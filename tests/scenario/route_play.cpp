@@ -72,6 +72,21 @@ Played play(const std::string& tag, const std::string& input, const std::map<std
     return p;
 }
 
+fs::path startSaveData(const fs::path& dir, const std::string& fixture) {
+    const fs::path material = fs::path(VESK_EXE).parent_path() / "material";
+    const fs::path data = dir / "data";
+    fs::create_directories(data / "material" / "Data");
+    for (const auto& e : fs::directory_iterator(material))
+        if (e.path().filename() != "Data")
+            fs::create_directory_symlink(e.path(), data / "material" / e.path().filename());
+    const std::string command = fixture + " " + data.string() + " >/dev/null 2>&1";
+    if (std::system(command.c_str()) != 0) {
+        ADD_FAILURE() << command;
+        return {};
+    }
+    return data;
+}
+
 void presses(std::string& input, const char* key, int first, int gap, int count) {
     for (int i = 0; i < count; ++i) input += std::to_string(first + i * gap) + " " + key + "\n";
 }

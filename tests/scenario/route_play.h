@@ -32,6 +32,11 @@ Played play(const std::string& tag, const std::string& input, const std::map<std
             int lastFrame, const std::filesystem::path& data = {},
             const std::map<std::string, int>& shots = {});
 
+// A data directory `dir`/data holding the built pictures and sounds (linked) and a save
+// written by the start-save program `fixture` into its first book. Empty when the
+// program failed (the test fails with its command line).
+std::filesystem::path startSaveData(const std::filesystem::path& dir, const std::string& fixture);
+
 // Presses added after a route: `count` presses of key, one every `gap` frames from `first`.
 void presses(std::string& input, const char* key, int first, int gap, int count);
 
