@@ -93,7 +93,7 @@ Json dumpStartup() {
 }
 
 Json dumpTitle() {
-    return Json{{"step", title.step}, {"cursor", title.cursor}};
+    return Json{{"step", title.step}, {"cursor", title.cursor}, {"savingOff", title.savingOff}};
 }
 
 Json dumpVolume() {
@@ -156,12 +156,9 @@ Json dumpMessage() {
     Json portraits = Json::array();
     for (const PortraitSlot& p : m.portraits)
         portraits.push_back(Json{{"used", p.used}, {"active", p.active}, {"x", p.x}, {"y", p.y}});
-    return Json{{"messageState", m.messageState},
-                {"messageText", m.messageText},
-                {"listIndex", m.listIndex},
-                {"messagePage", m.messagePage},
-                {"choiceCursor", m.choiceCursor},
-                {"shown", lines},
+    return Json{{"messageState", m.messageState}, {"messageText", m.messageText},
+                {"listIndex", m.listIndex},       {"messagePage", m.messagePage},
+                {"choiceCursor", m.choiceCursor}, {"shown", lines},
                 {"portraits", portraits}};
 }
 

@@ -5,6 +5,8 @@
 #include "app/scene.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "save/save_lock.h"
+#include "save/save_screens.h"
 #include "story/story_link.h"
 
 TitleState title;
@@ -50,6 +52,8 @@ void updateTitle() {
     if (title.step == TITLE_ENTER) {
         title.cursor = 0;
         title.step = TITLE_PROMPT;
+        // Asked again on every visit: a copy started second may save once the first quits.
+        title.savingOff = savingAllowed() ? 0 : 1;
         fade.fadeInActive = 1;
         stopMusic();  // the title plays no music
     }
@@ -83,6 +87,7 @@ void drawTitle() {
     drawSheetRect(0, 0, sheets.zengamen, kBackground);
     drawSheetRect(0, 0, sheets.moji, kLogo);
     drawSheetRect(110, 220, sheets.moji, kFooter);
+    if (title.savingOff) drawShadowText(fonts.fontList, 8, 204, kSavingOffNotice, 255, 255, 0);
     if (title.step == TITLE_PROMPT) {
         stepFrameAnim(pulseAnim);
         int32_t f = pulseAnim.frame;

@@ -10,6 +10,7 @@ enum : int32_t { TITLE_NEW_GAME = 0, TITLE_LOAD = 1, TITLE_VOLUME = 2 };
 struct TitleState {
     int32_t step = TITLE_ENTER;
     int32_t cursor = 0;
+    int32_t savingOff = 0;  // 1 while another running copy holds the save directory
 };
 extern TitleState title;
 

@@ -164,11 +164,25 @@ void updateSpoils() {
         setPhase(PHASE_LEAVE);
 }
 
+namespace {
+
+// A fixed battle won on the field marks the event that started it as used on this
+// visit: confirm no longer starts it (and so the same fight) until the map is left.
+// Events that must never come back remove themselves in their script.
+void markBattleEventDone() {
+    if (events.fixedBattle != 1 || events.resumeRunnerAfterBattle == 1) return;
+    if (events.touchedEvent <= 0 || events.touchedEvent >= LIVE_SLOTS) return;
+    maps.liveEvents[events.touchedEvent].noConfirm = 1;
+}
+
+}  // namespace
+
 void updateLeave() {
     expireTraits(-1, true);
     result.eventBattle = battleRequest.eventBattle;
     result.warpRequest = events.resumeRunnerAfterBattle;
     bool fixedParty = battleRequest.fixedPartySet != 0;
+    markBattleEventDone();
     events.fixedBattle = 0;
     setPhase(PHASE_SETUP);
     sceneFlag(SLOT_BATTLE) = 0;

@@ -206,4 +206,53 @@ TEST_F(PlayTest, AWalkKeyHeldIntoABattleDoesNotMoveTheCommandCursor) {
     ADD_FAILURE() << "no command beside 攻撃 is enabled";
 }
 
+// The forest's mist beast starts a fixed battle when examined. Won, it is used for this
+// visit: confirm no longer starts the same fight; the next visit brings it back.
+TEST_F(PlayTest, AFixedBattleWonOnTheFieldMarksItsEventUsedForTheVisit) {
+    setupStartingRoster();
+    enter(kForest, 65, 18);
+    readToTheEnd();  // the entry line
+    int beast = -1;
+    for (int s = 1; s < FIXED_EVENTS; ++s)
+        if (maps.liveEvents[s].active && maps.liveEvents[s].moveType == 2 &&
+            maps.liveEvents[s].script[0] == CMD_MESSAGE)
+            beast = s;
+    ASSERT_GT(beast, 0);
+    auto examine = [&] {
+        EventRecord& e = maps.liveEvents[beast];
+        e.moveType = 1;  // holds still (and faces its way) while the leader examines it
+        const int x = e.x / 16, y = e.y / 16;
+        placeLeader(x, y + 1);
+        field.facing = FACING_UP;
+        for (int i = 0; i < 25; ++i) frame();  // the confirm key's cooldown runs out
+        tap(kit::KEY_Z);
+        for (int i = 0; i < 5 && !sceneFlag(SLOT_MESSAGE); ++i) frame();
+    };
+    examine();
+    ASSERT_EQ(sceneFlag(SLOT_MESSAGE), 1);
+    readToTheEnd();
+    for (int i = 0; i < 300 && !sceneFlag(SLOT_BATTLE); ++i) frame();
+    ASSERT_EQ(sceneFlag(SLOT_BATTLE), 1);
+    EXPECT_EQ(events.fixedBattle, 1);
+    for (int i = 0; i < 300 && battle.battlePhase <= PHASE_SETUP; ++i) frame();
+    battle.battlePhase = PHASE_LEAVE;  // the fight itself is the battle tests' business
+    for (int i = 0; i < 3000 && !(sceneFlag(SLOT_FIELD) && field.fieldState == FIELD_WAIT &&
+                                  !fade.fadeInActive && !sceneFlag(SLOT_MESSAGE));
+         ++i) {
+        holdKeys(i % 2 ? std::initializer_list<int>{} : std::initializer_list<int>{kit::KEY_Z});
+        frame();
+    }
+    holdKeys({});
+    ASSERT_EQ(sceneFlag(SLOT_FIELD), 1);
+    EXPECT_EQ(maps.liveEvents[beast].noConfirm, 1);
+    examine();
+    EXPECT_EQ(sceneFlag(SLOT_MESSAGE), 0) << "the beaten beast started its fight again";
+
+    enter(kForest, 65, 18);  // a new visit
+    readToTheEnd();
+    EXPECT_EQ(maps.liveEvents[beast].noConfirm, 0);
+    examine();
+    EXPECT_EQ(sceneFlag(SLOT_MESSAGE), 1);
+}
+
 }  // namespace

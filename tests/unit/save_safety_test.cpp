@@ -10,6 +10,8 @@
 #include <functional>
 
 #include "app/scene.h"
+#include "app/scene_table.h"
+#include "app/title.h"
 #include "assets/sound.h"
 #include "data/inventory.h"
 #include "data/items.h"
@@ -260,6 +262,34 @@ TEST_F(SaveScreensOffTest, ASecondCopyIsToldOnScreenAndStillLoads) {
     dispatchFrame();
     EXPECT_EQ(loadScreen.loadState, SLOT_SCREEN_DONE);
     EXPECT_EQ(party.gold, 640);
+}
+
+// The title says it before the player picks anything, and stops saying it once the
+// other copy has quit.
+TEST_F(SaveScreensOffTest, TheTitleTellsASecondCopyThatSavingIsOff) {
+    installScenes();
+    releaseSaveLock();
+    auto openTitle = [&] {
+        title.step = TITLE_ENTER;
+        open(SLOT_TITLE);
+    };
+    {
+        OtherCopy first;
+        ASSERT_TRUE(first.locked());
+        openTitle();
+        EXPECT_EQ(title.savingOff, 1);
+        const kitrec::TextCall* notice = drawn(kSavingOffNotice);
+        ASSERT_NE(notice, nullptr);
+        // Below the choices (140..188) and above the footer (220).
+        EXPECT_GE(notice->x, 0);
+        EXPECT_LE(notice->x + listWidth(kSavingOffNotice), 320);
+        EXPECT_GE(notice->y, 188);
+        EXPECT_LE(notice->y + 10, 220);
+        sceneFlag(SLOT_TITLE) = 0;
+    }
+    openTitle();
+    EXPECT_EQ(title.savingOff, 0);
+    EXPECT_EQ(drawn(kSavingOffNotice), nullptr);
 }
 
 // ---- Summaries follow their slot files ---------------------------------------
