@@ -2,6 +2,7 @@
 // rows, event scripts, text blocks) takes any bytes as one map file or one story file
 // beside a small fixed world and fixed records. Errors are expected; it must not crash.
 // The first byte chooses the file: 's' a story file, anything else a map file.
+#include <sys/stat.h>
 #include <unistd.h>
 
 #include <cstddef>
@@ -42,18 +43,25 @@ struct Setup {
     std::vector<std::string> files;
 
     Setup() {
-        char tmpl[] = "/tmp/fuzz_contentc_XXXXXX";
-        if (!mkdtemp(tmpl)) std::abort();
+        struct stat shm {};  // the map or story file is rewritten on every run
+        const bool inMemory = ::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode);
+        std::string tmpl = std::string(inMemory ? "/dev/shm" : "/tmp") + "/fuzz_contentc_XXXXXX";
+        if (!mkdtemp(tmpl.data())) std::abort();
         dir = tmpl;
         put(dir / "speakers.toml",
-            "[expressions]\n\"通常\" = 0\n\"笑顔\" = 1\n[[speaker]]\nname = \"アコース\"\nface_row = 2\n");
+            "[expressions]\n\"通常\" = 0\n\"笑顔\" = 1\n[[speaker]]\nname = \"アコース\"\nface_row "
+            "= 2\n");
         put(dir / "destinations.toml",
-            "[[destination]]\nid = 20\nname = \"小さな庭\"\ngroup = \"world\"\nfield = [\"庭\", 1, 1]\n");
+            "[[destination]]\nid = 20\nname = \"小さな庭\"\ngroup = \"world\"\nfield = [\"庭\", 1, "
+            "1]\n");
         put(dir / "story" / "a.toml",
-            "[chapter]\nnumber = 1\nname = \"序章\"\n[[story]]\nname = \"旅立ち\"\nscript = \"\"\"\n"
-            "wait 1\nend main\n\"\"\"\n[[story]]\nname = \"居残り\"\nnumber = 5\nscript = \"\"\"\nend world\n\"\"\"\n");
+            "[chapter]\nnumber = 1\nname = \"序章\"\n[[story]]\nname = \"旅立ち\"\nscript = "
+            "\"\"\"\n"
+            "wait 1\nend main\n\"\"\"\n[[story]]\nname = \"居残り\"\nnumber = 5\nscript = "
+            "\"\"\"\nend world\n\"\"\"\n");
         put(dir / "maps" / "a.toml",
-            "[map]\nnumber = 3\nname = \"庭\"\nsize = [3, 3]\n[tiles]\nlegend = { \".\" = \"T_GRASS\" }\n"
+            "[map]\nnumber = 3\nname = \"庭\"\nsize = [3, 3]\n[tiles]\nlegend = { \".\" = "
+            "\"T_GRASS\" }\n"
             "rows = \"\"\"\n...\n...\n...\n\"\"\"\n[[object]]\nname = \"宝箱\"\nat = [1, 1]\n"
             "script = \"\"\"\nchest 薬草\n\"\"\"\n");
         // Records: two items, a character and a monster.
@@ -64,8 +72,8 @@ struct Setup {
         name(t.units[2].name, sizeof t.units[2].name, "スライム");
         t.units[2].isMonster = 1;
         files = {(dir / "destinations.toml").string(), (dir / "maps" / "a.toml").string(),
-                 (dir / "maps" / "z.toml").string(), (dir / "speakers.toml").string(),
-                 (dir / "story" / "a.toml").string(), (dir / "story" / "z.toml").string()};
+                 (dir / "maps" / "z.toml").string(),   (dir / "speakers.toml").string(),
+                 (dir / "story" / "a.toml").string(),  (dir / "story" / "z.toml").string()};
     }
     ~Setup() {
         std::error_code ec;
@@ -92,7 +100,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::vector<std::string> errors;
     contentc::compileWorld(files, {VESK_LAYOUT_HEADER, ""}, *s.tables, *world, errors);
     // Whatever was read must also come out as the map file.
-    if (errors.empty() && contentc::mapFileBytes(*world).size() != static_cast<size_t>(MAP_FILE_BYTES))
+    if (errors.empty() &&
+        contentc::mapFileBytes(*world).size() != static_cast<size_t>(MAP_FILE_BYTES))
         std::abort();
     return 0;
 }

@@ -80,8 +80,11 @@ void writeSeeds(const std::string& dir) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* data = std::getenv("VESK_FUZZ_DATA");
-    char pattern[] = "/tmp/vesk-fuzz-slot-XXXXXX";
-    std::string dir = mkdtemp(pattern);
+    // Each run replaces the slot file with its fsyncs: in memory they cost nothing.
+    struct stat shm {};
+    const bool inMemory = ::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode);
+    std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/vesk-fuzz-slot-XXXXXX";
+    std::string dir = mkdtemp(pattern.data());
     ::mkdir((dir + "/material").c_str(), 0755);
     ::mkdir((dir + "/material/etc").c_str(), 0755);
     ::mkdir((dir + "/material/etc/Map").c_str(), 0755);
