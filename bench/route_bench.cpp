@@ -12,6 +12,8 @@
 //   the story select, with every glyph cache empty at the start (every font and picture
 //   made again by a cold start-up): the first frame of every scene and the worst frame of
 //   all, in ms and as ratios to the bare loop.
+// - BM_WholeGameReplay/0 and /1: tests/routes/whole_game.txt replayed by ./vesk as the
+//   scenario tests do, drawing only shot frames (/0) or every frame (/1): CPU, peak RSS.
 // - The battle frames themselves: battle_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -24,6 +26,7 @@
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -112,31 +115,48 @@ void BM_ColdStartupInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartupInProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What one run of ./vesk cost: CPU (user + system) and wall ms, peak RSS in MB.
+struct ProcessCost {
+    double cpu = 0, wall = 0, rss = 0;
+};
+
+// Runs ./vesk with `args` (stdout and stderr to /dev/null); false when it cannot start or
+// fails.
+bool runVesk(std::vector<std::string> args, ProcessCost* cost) {
+    args.insert(args.begin(), "./vesk");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const double w0 = wallMs();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    rusage ru{};
+    wait4(pid, &status, 0, &ru);
+    cost->wall = wallMs() - w0;
+    cost->cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
+                static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+    cost->rss = static_cast<double>(ru.ru_maxrss) / 1024.0;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void BM_ColdStartupProcess(benchmark::State& state) {
     double cpu = 0, wall = 0, rss = 0;
     for (auto _ : state) {
-        const char* argv[] = {"./vesk", "--headless", "--fast", "--frames", "1", nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        double w0 = wallMs();
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
-            state.SkipWithError("cannot start ./vesk (run from the build directory)");
+        ProcessCost c;
+        if (!runVesk({"--headless", "--fast", "--frames", "1"}, &c)) {
+            state.SkipWithError("./vesk did not start or failed (run from the build directory)");
             return;
         }
-        int status = 0;
-        rusage ru{};
-        wait4(pid, &status, 0, &ru);
-        wall += wallMs() - w0;
-        posix_spawn_file_actions_destroy(&actions);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("./vesk failed");
-            return;
-        }
-        cpu += static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
-               static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
-        rss = std::max(rss, static_cast<double>(ru.ru_maxrss) / 1024.0);
+        cpu += c.cpu;
+        wall += c.wall;
+        rss = std::max(rss, c.rss);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = cpu / n;
@@ -237,5 +257,44 @@ void BM_PlayedRoute(benchmark::State& state) {
     }
 }
 BENCHMARK(BM_PlayedRoute)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole-game route replayed as the scenario tests replay it (./vesk --headless --fast,
+// a new process), drawing every frame (argument 1: the player's memory, peak RSS) or only
+// the frames shot (0: what a test costs). Saves go to a home of its own.
+void BM_WholeGameReplay(benchmark::State& state) {
+    int frames = 0;
+    const std::string route = std::string(VESK_ROUTES_DIR) + "/whole_game.txt";
+    routeFile(route, &frames);
+    if (frames == 0) {
+        state.SkipWithError("cannot read the whole-game route");
+        return;
+    }
+    char home[] = "/tmp/vesk-bench-home-XXXXXX";
+    if (mkdtemp(home) == nullptr) {
+        state.SkipWithError("cannot make a home");
+        return;
+    }
+    setenv("XDG_DATA_HOME", (std::string(home) + "/data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
+    std::vector<std::string> args = {"--headless", "--fast",   "--seed",
+                                     "1",          "--frames", std::to_string(frames + 1),
+                                     "--input",    route};
+    if (state.range(0) != 0) args.push_back("--draw-every-frame");
+    ProcessCost c;
+    for (auto _ : state) {
+        if (!runVesk(args, &c)) {
+            state.SkipWithError("./vesk failed on the whole-game route");
+            break;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    state.counters["frames"] = frames + 1;
+    state.counters["cpu_ms"] = c.cpu;
+    state.counters["wall_ms"] = c.wall;
+    state.counters["cpu_us_per_frame"] = c.cpu * 1e3 / (frames + 1);
+    state.counters["maxrss_mb"] = c.rss;
+}
+BENCHMARK(BM_WholeGameReplay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace
