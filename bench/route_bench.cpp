@@ -12,6 +12,7 @@
 //   the story select, with every glyph cache empty at the start (every font and picture
 //   made again by a cold start-up): the first frame of every scene and the worst frame of
 //   all, in ms and as ratios to the bare loop.
+// - BM_PlayedWholeGame: the same for tests/routes/whole_game.txt and load_after.txt.
 // - BM_WholeGameReplay/0 and /1: tests/routes/whole_game.txt replayed by ./vesk as the
 //   scenario tests do, drawing only shot frames (/0) or every frame (/1): CPU, peak RSS.
 // - The battle frames themselves: battle_bench.cpp.
@@ -190,55 +191,65 @@ struct SceneCost {
     double worst = 0;
 };
 
-void BM_PlayedRoute(benchmark::State& state) {
-    int frames = 0;
-    const std::string text = routeFile(std::string(VESK_ROUTES_DIR) + "/prologue.txt", &frames);
-    if (frames == 0) {
-        state.SkipWithError("cannot read the prologue route");
-        return;
-    }
-    frames += 120;
-    std::vector<ScriptHold> holds;
-    std::string error;
-    if (!parseInputScript(text, "route", &holds, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
+// Plays `routes` (files of tests/routes, one after the other, each from a cold start-up
+// and a fresh game state, sharing one data directory and its saves) and reports the
+// first and the worst frame of every scene, the median and the worst frame of all.
+void playRoutes(benchmark::State& state, const std::vector<std::string>& routes,
+                const char* label) {
+    struct Leg {
+        std::vector<ScriptHold> holds;
+        int frames = 0;
+    };
+    std::vector<Leg> legs;
+    for (const std::string& name : routes) {
+        Leg leg;
+        const std::string text = routeFile(std::string(VESK_ROUTES_DIR) + "/" + name, &leg.frames);
+        std::string error;
+        if (leg.frames == 0 || !parseInputScript(text, name, &leg.holds, &error)) {
+            state.SkipWithError(("cannot read the route " + name + " " + error).c_str());
+            return;
+        }
+        leg.frames += 120;
+        legs.push_back(std::move(leg));
     }
     for (auto _ : state) {
-        coldKit();
-        runStartup();
-        SlowFrames slow("prologue");
+        SlowFrames slow(label);
         std::vector<SceneCost> cost(SLOT_COUNT);
         std::vector<double> all;
         double worst = 0;
-        int worstAt = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            uint8_t keys[256] = {};
-            int pad = 0;
-            scriptedInputForFrame(holds, frame, keys, &pad);
-            kit::setScriptedKeys(keys);
-            kit::setScriptedPad(pad);
-            bool before[SLOT_COUNT];
-            for (int s = 0; s < SLOT_COUNT; ++s) before[s] = scenes.active[s] != 0;
-            slow.begin();
-            mainLoopFrame();
-            const double ms = slow.end(frame);
-            all.push_back(ms);
-            if (ms > worst) {
-                worst = ms;
-                worstAt = frame;
-            }
-            for (int s = 0; s < SLOT_COUNT; ++s) {
-                SceneCost& c = cost[static_cast<size_t>(s)];
-                const bool now = scenes.active[s] != 0;
-                if (!now && !before[s]) continue;
-                if (!c.seen) c.seen = true;
-                if (c.firstFrames < 2) {
-                    c.first = std::max(c.first, ms);
-                    ++c.firstFrames;
+        int worstAt = 0, frameBase = 0;
+        for (const Leg& leg : legs) {
+            coldKit();
+            runStartup();
+            for (int frame = 0; frame < leg.frames; ++frame) {
+                uint8_t keys[256] = {};
+                int pad = 0;
+                scriptedInputForFrame(leg.holds, frame, keys, &pad);
+                kit::setScriptedKeys(keys);
+                kit::setScriptedPad(pad);
+                bool before[SLOT_COUNT];
+                for (int s = 0; s < SLOT_COUNT; ++s) before[s] = scenes.active[s] != 0;
+                slow.begin();
+                mainLoopFrame();
+                const double ms = slow.end(frameBase + frame);
+                all.push_back(ms);
+                if (ms > worst) {
+                    worst = ms;
+                    worstAt = frameBase + frame;
                 }
-                c.worst = std::max(c.worst, ms);
+                for (int s = 0; s < SLOT_COUNT; ++s) {
+                    SceneCost& c = cost[static_cast<size_t>(s)];
+                    const bool now = scenes.active[s] != 0;
+                    if (!now && !before[s]) continue;
+                    if (!c.seen) c.seen = true;
+                    if (c.firstFrames < 2) {
+                        c.first = std::max(c.first, ms);
+                        ++c.firstFrames;
+                    }
+                    c.worst = std::max(c.worst, ms);
+                }
             }
+            frameBase += leg.frames;
         }
         const double bare = bareFrameMs();
         std::sort(all.begin(), all.end());
@@ -256,7 +267,37 @@ void BM_PlayedRoute(benchmark::State& state) {
         }
     }
 }
+
+void BM_PlayedRoute(benchmark::State& state) {
+    playRoutes(state, {"prologue.txt"}, "prologue");
+}
 BENCHMARK(BM_PlayedRoute)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole-game route (every scene the game has up to where it was built: the camp and
+// its screens, the shop, saving, the volume screen...) and then load_after.txt, which
+// loads its last save from the title, in a data directory of its own (the saves and
+// records the route writes stay out of the build's material/).
+void BM_PlayedWholeGame(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    char dir[] = "/tmp/vesk-bench-data-XXXXXX";
+    if (mkdtemp(dir) == nullptr) {
+        state.SkipWithError("cannot make a data directory");
+        return;
+    }
+    std::error_code ec;
+    const fs::path material = fs::current_path() / "material";
+    fs::create_directories(fs::path(dir) / "material" / "Data", ec);
+    for (const auto& e : fs::directory_iterator(material, ec))
+        if (e.path().filename() != "Data")
+            fs::create_directory_symlink(e.path(), fs::path(dir) / "material" / e.path().filename(),
+                                         ec);
+    const std::string before = dataDir();
+    setDataDir(dir);
+    playRoutes(state, {"whole_game.txt", "load_after.txt"}, "whole-game");
+    setDataDir(before);
+    fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_PlayedWholeGame)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The whole-game route replayed as the scenario tests replay it (./vesk --headless --fast,
 // a new process), drawing every frame (argument 1: the player's memory, peak RSS) or only
