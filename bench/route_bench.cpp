@@ -22,6 +22,7 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
@@ -121,8 +122,18 @@ struct ProcessCost {
     double cpu = 0, wall = 0, rss = 0;
 };
 
+// The peak resident size of a running process in MB (VmHWM), 0 when it cannot be read.
+double peakRssMb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
 // Runs ./vesk with `args` (stdout and stderr to /dev/null); false when it cannot start or
-// fails.
+// fails. The child's own rusage would count this process's memory as well (the spawned
+// child starts in it), so its peak RSS is read from /proc while it runs.
 bool runVesk(std::vector<std::string> args, ProcessCost* cost) {
     args.insert(args.begin(), "./vesk");
     std::vector<char*> argv;
@@ -139,11 +150,14 @@ bool runVesk(std::vector<std::string> args, ProcessCost* cost) {
     if (spawned != 0) return false;
     int status = 0;
     rusage ru{};
-    wait4(pid, &status, 0, &ru);
+    cost->rss = 0;
+    while (wait4(pid, &status, WNOHANG, &ru) == 0) {
+        cost->rss = std::max(cost->rss, peakRssMb(pid));
+        usleep(20000);
+    }
     cost->wall = wallMs() - w0;
     cost->cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
                 static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
-    cost->rss = static_cast<double>(ru.ru_maxrss) / 1024.0;
     return WIFEXITED(status) && WEXITSTATUS(status) == 0;
 }
 
