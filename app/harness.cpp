@@ -23,7 +23,8 @@ namespace {
 constexpr const char* kUsage =
     "usage: vesk [--headless] [--fast] [--seed N] [--frames N] [--input FILE]\n"
     "            [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR]\n"
-    "            [--serve]   (headless: input step by step from stdin, for route builders)\n";
+    "            [--serve]   (headless: input step by step from stdin, for route builders)\n"
+    "            [--draw-every-frame]   (headless: draw frames no screenshot shows too)\n";
 
 // Checks that a file can be created at `path` without creating it.
 bool writableTarget(const std::string& path, std::string* reason) {
@@ -107,6 +108,11 @@ void beforeFrame(int frame) {
     scriptedInputForFrame(gRun.holds, frame, keys, &pad);
     kit::setScriptedKeys(keys);
     kit::setScriptedPad(pad);
+    // A headless frame nobody sees is played without touching pixels. Serve mode may be
+    // asked for a screenshot after any step, so it draws every frame.
+    const HarnessOptions& o = gRun.options;
+    if (o.headless && !o.serve && !o.drawEveryFrame)
+        kit::setDrawing(o.screenshots.count(frame) > 0);
 }
 
 void afterDraw(int frame) {
@@ -141,7 +147,9 @@ bool writeFileAtomically(const std::string& path, const std::string& text) {
 
 ServeIo serveIo() {
     ServeIo io;
-    io.readLine = [](std::string* line) { return static_cast<bool>(std::getline(std::cin, *line)); };
+    io.readLine = [](std::string* line) {
+        return static_cast<bool>(std::getline(std::cin, *line));
+    };
     io.reply = [](const std::string& line) {
         std::fprintf(stdout, "%s\n", line.c_str());
         std::fflush(stdout);
@@ -220,6 +228,8 @@ bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string
             o.dataDir = v;
         } else if (arg == "--serve") {
             o.serve = true;
+        } else if (arg == "--draw-every-frame") {
+            o.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             *error = "";
             return false;

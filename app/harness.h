@@ -21,6 +21,9 @@ struct HarnessOptions {
     std::multimap<int64_t, std::string> screenshots;
     std::multimap<int64_t, std::string> dumps;
     bool serve = false;  // input step by step from stdin (app/harness_serve.h)
+    // Headless runs draw only the frames a screenshot is taken of, unless this is set
+    // (the game state never depends on drawing; --draw-every-frame checks that).
+    bool drawEveryFrame = false;
 };
 
 // Parses the arguments. On error writes one line to `error` and returns false.

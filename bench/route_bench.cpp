@@ -12,6 +12,9 @@
 //   the story select, with every glyph cache empty at the start (every font and picture
 //   made again by a cold start-up): the first frame of every scene and the worst frame of
 //   all, in ms and as ratios to the bare loop.
+// - BM_PlayedWholeGame: the same for tests/routes/whole_game.txt and load_after.txt.
+// - BM_WholeGameReplay/0 and /1: tests/routes/whole_game.txt replayed by ./vesk as the
+//   scenario tests do, drawing only shot frames (/0) or every frame (/1): CPU, peak RSS.
 // - The battle frames themselves: battle_bench.cpp.
 #include <benchmark/benchmark.h>
 #include <fcntl.h>
@@ -19,11 +22,13 @@
 #include <sys/resource.h>
 #include <sys/wait.h>
 #include <time.h>
+#include <unistd.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cstdint>
 #include <cstdio>
+#include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
@@ -112,31 +117,61 @@ void BM_ColdStartupInProcess(benchmark::State& state) {
 }
 BENCHMARK(BM_ColdStartupInProcess)->Unit(benchmark::kMillisecond)->Iterations(3);
 
+// What one run of ./vesk cost: CPU (user + system) and wall ms, peak RSS in MB.
+struct ProcessCost {
+    double cpu = 0, wall = 0, rss = 0;
+};
+
+// The peak resident size of a running process in MB (VmHWM), 0 when it cannot be read.
+double peakRssMb(pid_t pid) {
+    std::ifstream status("/proc/" + std::to_string(pid) + "/status");
+    std::string line;
+    while (std::getline(status, line))
+        if (line.rfind("VmHWM:", 0) == 0) return std::atof(line.c_str() + 6) / 1024.0;
+    return 0;
+}
+
+// Runs ./vesk with `args` (stdout and stderr to /dev/null); false when it cannot start or
+// fails. The child's own rusage would count this process's memory as well (the spawned
+// child starts in it), so its peak RSS is read from /proc while it runs.
+bool runVesk(std::vector<std::string> args, ProcessCost* cost) {
+    args.insert(args.begin(), "./vesk");
+    std::vector<char*> argv;
+    for (std::string& a : args) argv.push_back(a.data());
+    argv.push_back(nullptr);
+    posix_spawn_file_actions_t actions;
+    posix_spawn_file_actions_init(&actions);
+    posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
+    posix_spawn_file_actions_addopen(&actions, 2, "/dev/null", O_WRONLY, 0);
+    pid_t pid = 0;
+    const double w0 = wallMs();
+    const int spawned = posix_spawn(&pid, argv[0], &actions, nullptr, argv.data(), environ);
+    posix_spawn_file_actions_destroy(&actions);
+    if (spawned != 0) return false;
+    int status = 0;
+    rusage ru{};
+    cost->rss = 0;
+    while (wait4(pid, &status, WNOHANG, &ru) == 0) {
+        cost->rss = std::max(cost->rss, peakRssMb(pid));
+        usleep(20000);
+    }
+    cost->wall = wallMs() - w0;
+    cost->cpu = static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
+                static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
+    return WIFEXITED(status) && WEXITSTATUS(status) == 0;
+}
+
 void BM_ColdStartupProcess(benchmark::State& state) {
     double cpu = 0, wall = 0, rss = 0;
     for (auto _ : state) {
-        const char* argv[] = {"./vesk", "--headless", "--fast", "--frames", "1", nullptr};
-        posix_spawn_file_actions_t actions;
-        posix_spawn_file_actions_init(&actions);
-        posix_spawn_file_actions_addopen(&actions, 1, "/dev/null", O_WRONLY, 0);
-        pid_t pid = 0;
-        double w0 = wallMs();
-        if (posix_spawn(&pid, argv[0], &actions, nullptr, const_cast<char**>(argv), environ) != 0) {
-            state.SkipWithError("cannot start ./vesk (run from the build directory)");
+        ProcessCost c;
+        if (!runVesk({"--headless", "--fast", "--frames", "1"}, &c)) {
+            state.SkipWithError("./vesk did not start or failed (run from the build directory)");
             return;
         }
-        int status = 0;
-        rusage ru{};
-        wait4(pid, &status, 0, &ru);
-        wall += wallMs() - w0;
-        posix_spawn_file_actions_destroy(&actions);
-        if (!WIFEXITED(status) || WEXITSTATUS(status) != 0) {
-            state.SkipWithError("./vesk failed");
-            return;
-        }
-        cpu += static_cast<double>(ru.ru_utime.tv_sec + ru.ru_stime.tv_sec) * 1e3 +
-               static_cast<double>(ru.ru_utime.tv_usec + ru.ru_stime.tv_usec) / 1e3;
-        rss = std::max(rss, static_cast<double>(ru.ru_maxrss) / 1024.0);
+        cpu += c.cpu;
+        wall += c.wall;
+        rss = std::max(rss, c.rss);
     }
     const double n = static_cast<double>(state.iterations());
     state.counters["cpu_ms"] = cpu / n;
@@ -170,55 +205,65 @@ struct SceneCost {
     double worst = 0;
 };
 
-void BM_PlayedRoute(benchmark::State& state) {
-    int frames = 0;
-    const std::string text = routeFile(std::string(VESK_ROUTES_DIR) + "/prologue.txt", &frames);
-    if (frames == 0) {
-        state.SkipWithError("cannot read the prologue route");
-        return;
-    }
-    frames += 120;
-    std::vector<ScriptHold> holds;
-    std::string error;
-    if (!parseInputScript(text, "route", &holds, &error)) {
-        state.SkipWithError(error.c_str());
-        return;
+// Plays `routes` (files of tests/routes, one after the other, each from a cold start-up
+// and a fresh game state, sharing one data directory and its saves) and reports the
+// first and the worst frame of every scene, the median and the worst frame of all.
+void playRoutes(benchmark::State& state, const std::vector<std::string>& routes,
+                const char* label) {
+    struct Leg {
+        std::vector<ScriptHold> holds;
+        int frames = 0;
+    };
+    std::vector<Leg> legs;
+    for (const std::string& name : routes) {
+        Leg leg;
+        const std::string text = routeFile(std::string(VESK_ROUTES_DIR) + "/" + name, &leg.frames);
+        std::string error;
+        if (leg.frames == 0 || !parseInputScript(text, name, &leg.holds, &error)) {
+            state.SkipWithError(("cannot read the route " + name + " " + error).c_str());
+            return;
+        }
+        leg.frames += 120;
+        legs.push_back(std::move(leg));
     }
     for (auto _ : state) {
-        coldKit();
-        runStartup();
-        SlowFrames slow("prologue");
+        SlowFrames slow(label);
         std::vector<SceneCost> cost(SLOT_COUNT);
         std::vector<double> all;
         double worst = 0;
-        int worstAt = 0;
-        for (int frame = 0; frame < frames; ++frame) {
-            uint8_t keys[256] = {};
-            int pad = 0;
-            scriptedInputForFrame(holds, frame, keys, &pad);
-            kit::setScriptedKeys(keys);
-            kit::setScriptedPad(pad);
-            bool before[SLOT_COUNT];
-            for (int s = 0; s < SLOT_COUNT; ++s) before[s] = scenes.active[s] != 0;
-            slow.begin();
-            mainLoopFrame();
-            const double ms = slow.end(frame);
-            all.push_back(ms);
-            if (ms > worst) {
-                worst = ms;
-                worstAt = frame;
-            }
-            for (int s = 0; s < SLOT_COUNT; ++s) {
-                SceneCost& c = cost[static_cast<size_t>(s)];
-                const bool now = scenes.active[s] != 0;
-                if (!now && !before[s]) continue;
-                if (!c.seen) c.seen = true;
-                if (c.firstFrames < 2) {
-                    c.first = std::max(c.first, ms);
-                    ++c.firstFrames;
+        int worstAt = 0, frameBase = 0;
+        for (const Leg& leg : legs) {
+            coldKit();
+            runStartup();
+            for (int frame = 0; frame < leg.frames; ++frame) {
+                uint8_t keys[256] = {};
+                int pad = 0;
+                scriptedInputForFrame(leg.holds, frame, keys, &pad);
+                kit::setScriptedKeys(keys);
+                kit::setScriptedPad(pad);
+                bool before[SLOT_COUNT];
+                for (int s = 0; s < SLOT_COUNT; ++s) before[s] = scenes.active[s] != 0;
+                slow.begin();
+                mainLoopFrame();
+                const double ms = slow.end(frameBase + frame);
+                all.push_back(ms);
+                if (ms > worst) {
+                    worst = ms;
+                    worstAt = frameBase + frame;
                 }
-                c.worst = std::max(c.worst, ms);
+                for (int s = 0; s < SLOT_COUNT; ++s) {
+                    SceneCost& c = cost[static_cast<size_t>(s)];
+                    const bool now = scenes.active[s] != 0;
+                    if (!now && !before[s]) continue;
+                    if (!c.seen) c.seen = true;
+                    if (c.firstFrames < 2) {
+                        c.first = std::max(c.first, ms);
+                        ++c.firstFrames;
+                    }
+                    c.worst = std::max(c.worst, ms);
+                }
             }
+            frameBase += leg.frames;
         }
         const double bare = bareFrameMs();
         std::sort(all.begin(), all.end());
@@ -236,6 +281,75 @@ void BM_PlayedRoute(benchmark::State& state) {
         }
     }
 }
+
+void BM_PlayedRoute(benchmark::State& state) {
+    playRoutes(state, {"prologue.txt"}, "prologue");
+}
 BENCHMARK(BM_PlayedRoute)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole-game route (every scene the game has up to where it was built: the camp and
+// its screens, the shop, saving, the volume screen...) and then load_after.txt, which
+// loads its last save from the title, in a data directory of its own (the saves and
+// records the route writes stay out of the build's material/).
+void BM_PlayedWholeGame(benchmark::State& state) {
+    namespace fs = std::filesystem;
+    char dir[] = "/tmp/vesk-bench-data-XXXXXX";
+    if (mkdtemp(dir) == nullptr) {
+        state.SkipWithError("cannot make a data directory");
+        return;
+    }
+    std::error_code ec;
+    const fs::path material = fs::current_path() / "material";
+    fs::create_directories(fs::path(dir) / "material" / "Data", ec);
+    for (const auto& e : fs::directory_iterator(material, ec))
+        if (e.path().filename() != "Data")
+            fs::create_directory_symlink(e.path(), fs::path(dir) / "material" / e.path().filename(),
+                                         ec);
+    const std::string before = dataDir();
+    setDataDir(dir);
+    playRoutes(state, {"whole_game.txt", "load_after.txt"}, "whole-game");
+    setDataDir(before);
+    fs::remove_all(dir, ec);
+}
+BENCHMARK(BM_PlayedWholeGame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The whole-game route replayed as the scenario tests replay it (./vesk --headless --fast,
+// a new process), drawing every frame (argument 1: the player's memory, peak RSS) or only
+// the frames shot (0: what a test costs). Saves go to a home of its own.
+void BM_WholeGameReplay(benchmark::State& state) {
+    int frames = 0;
+    const std::string route = std::string(VESK_ROUTES_DIR) + "/whole_game.txt";
+    routeFile(route, &frames);
+    if (frames == 0) {
+        state.SkipWithError("cannot read the whole-game route");
+        return;
+    }
+    char home[] = "/tmp/vesk-bench-home-XXXXXX";
+    if (mkdtemp(home) == nullptr) {
+        state.SkipWithError("cannot make a home");
+        return;
+    }
+    setenv("XDG_DATA_HOME", (std::string(home) + "/data").c_str(), 1);
+    setenv("XDG_CONFIG_HOME", (std::string(home) + "/config").c_str(), 1);
+    std::vector<std::string> args = {"--headless", "--fast",   "--seed",
+                                     "1",          "--frames", std::to_string(frames + 1),
+                                     "--input",    route};
+    if (state.range(0) != 0) args.push_back("--draw-every-frame");
+    ProcessCost c;
+    for (auto _ : state) {
+        if (!runVesk(args, &c)) {
+            state.SkipWithError("./vesk failed on the whole-game route");
+            break;
+        }
+    }
+    std::error_code ec;
+    std::filesystem::remove_all(home, ec);
+    state.counters["frames"] = frames + 1;
+    state.counters["cpu_ms"] = c.cpu;
+    state.counters["wall_ms"] = c.wall;
+    state.counters["cpu_us_per_frame"] = c.cpu * 1e3 / (frames + 1);
+    state.counters["maxrss_mb"] = c.rss;
+}
+BENCHMARK(BM_WholeGameReplay)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 }  // namespace

@@ -73,17 +73,18 @@ MapHeader makeFloor(const FloorBand& b, int floor, int bandIndex) {
     return h;
 }
 
+// Dungeon 0's floors; every other floor is the one empty record (the whole 50 x 50
+// table would be 1.4 MB written when the first floor is entered).
 struct FloorTable {
-    MapHeader rows[DUNGEON_COUNT][FLOORS_PER_DUNGEON];
+    MapHeader none;
+    MapHeader pit[FLOORS_PER_DUNGEON];
     FloorTable() {
-        MapHeader none;
         for (int32_t& v : none.f) v = -1;
         none.f[HDR_WIDTH] = none.f[HDR_HEIGHT] = 0;
-        for (auto& dungeon : rows)
-            for (MapHeader& r : dungeon) r = none;
+        for (MapHeader& r : pit) r = none;
         int bandIndex = 0;
         for (const FloorBand& b : kBands) {
-            for (int f = b.first; f <= b.last; ++f) rows[0][f] = makeFloor(b, f, bandIndex);
+            for (int f = b.first; f <= b.last; ++f) pit[f] = makeFloor(b, f, bandIndex);
             ++bandIndex;
         }
     }
@@ -93,7 +94,6 @@ struct FloorTable {
 
 const MapHeader& floorRecord(int dungeon, int floor) {
     static const FloorTable table;
-    if (dungeon < 0 || dungeon >= DUNGEON_COUNT || floor < 0 || floor >= FLOORS_PER_DUNGEON)
-        return table.rows[1][0];  // an empty record
-    return table.rows[dungeon][floor];
+    if (dungeon != 0 || floor < 0 || floor >= FLOORS_PER_DUNGEON) return table.none;
+    return table.pit[floor];
 }

@@ -1,6 +1,10 @@
 #include "field/map_data.h"
 
+#include <sys/mman.h>
+#include <unistd.h>
+
 #include <cerrno>
+#include <cstdint>
 #include <cstdio>
 #include <cstring>
 
@@ -14,6 +18,25 @@ namespace {
 
 constexpr const char* kMapFile = "material/etc/Map/MapData";
 constexpr int kMapBytes = MAP_MAX_WIDTH * MAP_MAX_HEIGHT * 4;
+
+// Zeroes `n` bytes at `p`. The whole pages inside are handed back to the system instead
+// of written (they read as zeros again and cost nothing until used): the maps are
+// megabytes that a reset would otherwise fault in page by page.
+void zeroPages(void* p, size_t n) {
+    const auto page = static_cast<uintptr_t>(sysconf(_SC_PAGESIZE));
+    const auto begin = reinterpret_cast<uintptr_t>(p);
+    const uintptr_t end = begin + n;
+    const uintptr_t first = (begin + page - 1) & ~(page - 1);
+    const uintptr_t last = end & ~(page - 1);
+    if (page == 0 || last <= first) {
+        std::memset(p, 0, n);
+        return;
+    }
+    std::memset(p, 0, first - begin);
+    std::memset(reinterpret_cast<void*>(last), 0, end - last);
+    auto* middle = reinterpret_cast<void*>(first);
+    if (madvise(middle, last - first, MADV_DONTNEED) != 0) std::memset(middle, 0, last - first);
+}
 
 // Cells arrive little-endian.
 int32_t readLe32(const unsigned char* p) {
@@ -104,7 +127,7 @@ void restoreMapHeaders(int dungeon, int floor) {
 }
 
 void resetMapData() {
-    std::memset(&maps, 0, sizeof(maps));
+    zeroPages(&maps, sizeof(maps));
     maps.lastFieldMusic = -1;
     maps.savedFloorMap = -1;
 }

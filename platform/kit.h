@@ -195,5 +195,8 @@ void windowState(int* scale, bool* fullscreen);
 int saveScreenshot(const char* path);
 // Reads the current frame as 0xAARRGGBB pixels (320 x 240). 0 on success.
 int readFrame(uint32_t* pixels, int capacity);
+// Off: clearScreen and the draw calls check their arguments and answer as usual but
+// touch no pixels (headless runs skip the frames nobody looks at). On by default.
+void setDrawing(bool on);
 
 }  // namespace kit

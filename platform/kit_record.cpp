@@ -470,5 +470,6 @@ int saveScreenshot(const char*) {
 int readFrame(uint32_t*, int) {
     return -1;
 }
+void setDrawing(bool) {}
 
 }  // namespace kit

@@ -493,6 +493,7 @@ int setDrawToBackBuffer() {
 int clearScreen() {
     Core& c = core();
     if (c.renderer == nullptr) return -1;
+    if (!c.drawing) return 0;
     bindTarget();
     SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
     SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
@@ -621,6 +622,10 @@ int readFrame(uint32_t* pixels, int capacity) {
     // alpha 0 in the target, but the window shows their colour.
     for (int i = 0; i < kScreenW * kScreenH; ++i) pixels[i] |= 0xFF000000u;
     return 0;
+}
+
+void setDrawing(bool on) {
+    core().drawing = on;
 }
 
 }  // namespace kit

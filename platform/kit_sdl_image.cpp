@@ -356,6 +356,7 @@ int drawImage(int x, int y, int32_t image, bool transparent) {
     Core& c = core();
     Image* im = imageFor(image);
     if (im == nullptr || c.renderer == nullptr) return -1;
+    if (!c.drawing) return 0;
     Texture& whole = g_textures[static_cast<size_t>(im->texture)];
     auto prepare = [&](SDL_Texture* t) {
         SDL_SetTextureColorMod(t, static_cast<Uint8>(c.brightR), static_cast<Uint8>(c.brightG),
@@ -390,7 +391,7 @@ int setBrightness(int red, int green, int blue) {
 int drawBox(int x1, int y1, int x2, int y2, Color col, bool filled) {
     Core& c = core();
     if (c.renderer == nullptr) return -1;
-    if (x2 <= x1 || y2 <= y1) return 0;
+    if (x2 <= x1 || y2 <= y1 || !c.drawing) return 0;
     SDL_Color b = brightened(col);
     uint8_t alpha = 255;
     SDL_SetRenderDrawBlendMode(c.renderer, primitiveBlend(&alpha));

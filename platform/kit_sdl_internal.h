@@ -29,6 +29,7 @@ struct Core {
     bool audioOpen = false;
     bool fullscreen = false;
     bool iconWanted = false;
+    bool drawing = true;  // setDrawing: false = draw calls touch no pixels
     SDL_Window* window = nullptr;
     SDL_Renderer* renderer = nullptr;
     SDL_Texture* target = nullptr;  // the 320 x 240 frame every draw goes to

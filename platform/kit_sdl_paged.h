@@ -17,7 +17,7 @@ namespace kit::sdl {
 
 class PagedPicture {
    public:
-    static constexpr int kBandRows = 128;
+    static constexpr int kBandRows = 32;
     // Pictures at least this large (in texture bytes) are worth banding.
     static constexpr size_t kMinBytes = size_t{2} << 20;
     // The bands held as textures by all pictures together, before old ones are given back.

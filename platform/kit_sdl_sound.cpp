@@ -7,9 +7,10 @@
 // streamed tracks share that one Mix_Music, so starting one stops the other.
 //
 // Making a MIDI song reads and resamples every instrument it uses from the patch files:
-// 5 to 30 ms, several frames' budget. Songs are made on a loader thread instead; the
+// 5 to 30 ms, several frames' budget; opening a streamed track reads its headers and
+// sets up the decoder, about a millisecond. Both are made on a loader thread instead; the
 // track counts as playing (and as the music) from the call on, and its sound starts at
-// the first present after the song is ready.
+// the first present after it is ready.
 #include <SDL2/SDL_mixer.h>
 #include <sys/stat.h>
 
@@ -61,13 +62,15 @@ struct MadeSong {
     Mix_Music* music = nullptr;
     std::string error;
 };
-// A MIDI song being made for `handle`, to start when ready.
+// A MIDI song or a streamed track being made for `handle`, to start when ready.
 struct SongRequest {
     std::future<MadeSong> song;
+    MusicKind kind = MusicKind::Midi;
     int32_t handle = -1;
     int playType = 0;
     bool play = true;  // false once stopped: the song is kept for a replay
     std::string path;
+    int volume = MIX_MAX_VOLUME;  // a streamed track's own (MIDI songs take the music volume)
 };
 std::optional<SongRequest> g_pending;
 // Songs asked for and then replaced or stopped before they were ready, freed when done,
@@ -114,7 +117,7 @@ void freeLoadedMusic() {
 
 // The music is of `kind` (and `handle` when given): loaded, or a song being made.
 bool musicIs(MusicKind kind, int32_t handle = -1) {
-    if (g_pending) return kind == MusicKind::Midi && (handle < 0 || g_pending->handle == handle);
+    if (g_pending) return kind == g_pending->kind && (handle < 0 || g_pending->handle == handle);
     return g_loadedMusic != nullptr && g_loadedKind == kind &&
            (handle < 0 || g_loadedHandle == handle);
 }
@@ -132,33 +135,30 @@ int playLoaded(int playType, int volume) {
 // Starts `path` as the one Mix_Music (halting what played), from its beginning.
 int startMusic(MusicKind kind, int32_t handle, const std::string& path, int playType, int volume) {
     Mix_HaltMusic();
-    if (kind == MusicKind::Midi && g_pending && g_pending->handle == handle) {
+    if (g_pending && g_pending->kind == kind && g_pending->handle == handle) {
         g_pending->playType = playType;
         g_pending->play = true;
+        g_pending->volume = volume;
         return 0;
     }
     if (!musicIs(kind, handle)) {
         freeLoadedMusic();
-        if (kind == MusicKind::Midi) {
-            g_pending = SongRequest{std::async(std::launch::async,
-                                               [path] {
-                                                   std::lock_guard<std::mutex> lock(g_songLoading);
-                                                   MadeSong made{Mix_LoadMUS(path.c_str()), ""};
-                                                   if (made.music == nullptr)
-                                                       made.error = Mix_GetError();
-                                                   return made;
-                                               }),
-                                    handle, playType, true, path};
-            Mix_VolumeMusic(volume);
-            return 0;
-        }
-        g_loadedMusic = Mix_LoadMUS(path.c_str());
-        if (g_loadedMusic == nullptr) {
-            warn("cannot load music %s: %s", path.c_str(), Mix_GetError());
-            return -1;
-        }
-        g_loadedKind = kind;
-        g_loadedHandle = handle;
+        g_pending = SongRequest{std::async(std::launch::async,
+                                           [path] {
+                                               std::lock_guard<std::mutex> lock(g_songLoading);
+                                               MadeSong made{Mix_LoadMUS(path.c_str()), ""};
+                                               if (made.music == nullptr)
+                                                   made.error = Mix_GetError();
+                                               return made;
+                                           }),
+                                kind,
+                                handle,
+                                playType,
+                                true,
+                                path,
+                                volume};
+        Mix_VolumeMusic(volume);
+        return 0;
     }
     return playLoaded(playType, volume);
 }
@@ -285,9 +285,9 @@ void serviceMusic() {
         warn("cannot load music %s: %s", r.path.c_str(), made.error.c_str());
         return;
     }
-    g_loadedKind = MusicKind::Midi;
+    g_loadedKind = r.kind;
     g_loadedHandle = r.handle;
-    if (r.play) playLoaded(r.playType, g_musicVolume);
+    if (r.play) playLoaded(r.playType, r.kind == MusicKind::Midi ? g_musicVolume : r.volume);
 }
 
 void pauseAudio(bool paused) {
@@ -375,6 +375,7 @@ int stopSound(int32_t sound) {
     Sound* s = soundFor(sound);
     if (s == nullptr) return -1;
     if (s->chunk == nullptr) {
+        if (g_pending && musicIs(MusicKind::Stream, sound)) g_pending->play = false;
         if (musicIs(MusicKind::Stream, sound)) Mix_HaltMusic();
         return 0;
     }
@@ -387,7 +388,11 @@ int stopSound(int32_t sound) {
 int isSoundPlaying(int32_t sound) {
     Sound* s = soundFor(sound);
     if (s == nullptr) return 0;
-    if (s->chunk == nullptr) return musicIs(MusicKind::Stream, sound) && Mix_PlayingMusic() != 0;
+    if (s->chunk == nullptr) {
+        serviceMusic();
+        if (!musicIs(MusicKind::Stream, sound)) return 0;
+        return (g_pending ? g_pending->play : Mix_PlayingMusic() != 0) ? 1 : 0;
+    }
     for (int ch = 0; ch < kChannels; ++ch) {
         if (channelPlays(ch, sound)) return 1;
     }
@@ -400,6 +405,7 @@ int setSoundVolume(int32_t sound, int volume) {
     s->volume = std::clamp(volume, 0, 255) * MIX_MAX_VOLUME / 255;
     if (s->chunk != nullptr) Mix_VolumeChunk(s->chunk, s->volume);
     if (musicIs(MusicKind::Stream, sound)) Mix_VolumeMusic(s->volume);
+    if (g_pending && musicIs(MusicKind::Stream, sound)) g_pending->volume = s->volume;
     return 0;
 }
 
@@ -446,7 +452,7 @@ int playMidi(int32_t midi, int playType) {
 }
 
 int stopMidi() {
-    if (g_pending) g_pending->play = false;
+    if (g_pending && musicIs(MusicKind::Midi)) g_pending->play = false;
     if (core().audioOpen && musicIs(MusicKind::Midi)) Mix_HaltMusic();
     return 0;
 }

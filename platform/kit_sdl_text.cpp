@@ -394,6 +394,7 @@ int drawString(int x, int y, const char* text, Color c, int32_t font, Color edge
     Core& st = core();
     Font* f = fontFor(font);
     if (f == nullptr || text == nullptr || st.renderer == nullptr) return -1;
+    if (!st.drawing) return 0;
     const SDL_Color body = brightened(c);
     const SDL_Color edge = brightened(edgeColor);
     const Uint8 alpha = st.blendMode == 1 ? static_cast<Uint8>(st.blendParam) : 255;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <array>
+#include <bit>
 #include <cstring>
 
 #include "assets/enc.h"
@@ -18,6 +19,21 @@ uint32_t hash4(const uint8_t* p) {
     uint32_t v;
     std::memcpy(&v, p, 4);
     return (v * 2654435761u) >> (32 - kHashBits);
+}
+
+// How many of the first `limit` bytes at a and b are equal, compared eight at a time
+// (long runs of one colour make every candidate of a chain match for hundreds of bytes).
+size_t commonLength(const uint8_t* a, const uint8_t* b, size_t limit) {
+    size_t n = 0;
+    for (; n + 8 <= limit; n += 8) {
+        uint64_t x, y;
+        std::memcpy(&x, a + n, 8);
+        std::memcpy(&y, b + n, 8);
+        static_assert(std::endian::native == std::endian::little, "the first byte is the lowest");
+        if (x != y) return n + static_cast<size_t>(std::countr_zero(x ^ y) / 8);
+    }
+    while (n < limit && a[n] == b[n]) ++n;
+    return n;
 }
 
 // Hash chains over the last kMaxDistance positions, keyed by the next four bytes.
@@ -53,8 +69,7 @@ struct MatchFinder {
             if (d > kMaxDistance) break;
             const size_t limit = std::min({kMaxLength, d, room});  // L <= d: no overlap
             if (limit > best && data[cand + best] == data[pos + best]) {
-                size_t length = 0;
-                while (length < limit && data[cand + length] == data[pos + length]) ++length;
+                const size_t length = commonLength(data + cand, data + pos, limit);
                 if (length > best) {
                     best = length;
                     *distance = d;

@@ -406,3 +406,18 @@ TEST_F(FieldTest, ShakeAndFlashLengths) {
 }
 
 }  // namespace
+
+// A reset hands the grids' pages back instead of writing them: every byte written before,
+// at the edges and in the middle, reads as zero afterwards.
+TEST(MapDataReset, EveryByteWrittenBeforeReadsZero) {
+    std::memset(&maps, 0x5A, sizeof(maps));
+    resetMapData();
+    const auto* bytes = reinterpret_cast<const unsigned char*>(&maps);
+    size_t nonZero = 0;
+    for (size_t i = 0; i < sizeof(maps); ++i) nonZero += bytes[i] != 0;
+    // Only the two fields a reset sets to -1 hold other bytes.
+    EXPECT_EQ(nonZero, 2 * sizeof(int32_t));
+    EXPECT_EQ(maps.lastFieldMusic, -1);
+    EXPECT_EQ(maps.savedFloorMap, -1);
+    EXPECT_EQ(maps.mapTiles[MAP_COUNT - 1][MAP_MAX_HEIGHT - 1][MAP_MAX_WIDTH - 1], 0);
+}

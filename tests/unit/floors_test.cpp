@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 #include <cstring>
+#include <utility>
 
 #include "app/scene.h"
 #include "data/inventory.h"
@@ -270,6 +271,20 @@ TEST_F(FloorsTest, TheLastFloorLeadsToItsOwnStory) {
     EXPECT_EQ(storyLink.pendingStoryTable, 5);
     EXPECT_EQ(storyLink.pendingStoryRecord, 14);
     EXPECT_EQ(floors.currentFloor, 0) << "the index stays inside the table";
+}
+
+// Only dungeon 0 has floors: any other dungeon, and a floor outside the table, is the
+// empty record (no size, every other field -1).
+TEST(FloorRecords, OtherDungeonsAndFloorsOutsideTheTableAreEmpty) {
+    EXPECT_GT(floorRecord(0, 0).f[HDR_WIDTH], 0);
+    const std::pair<int, int> empty[] = {{1, 0}, {DUNGEON_COUNT - 1, FLOORS_PER_DUNGEON - 1}, {0, -1},
+                                         {0, FLOORS_PER_DUNGEON}, {-1, 0}, {DUNGEON_COUNT, 0}};
+    for (auto [dungeon, floor] : empty) {
+        const MapHeader& r = floorRecord(dungeon, floor);
+        EXPECT_EQ(r.f[HDR_WIDTH], 0) << dungeon << "/" << floor;
+        EXPECT_EQ(r.f[HDR_HEIGHT], 0) << dungeon << "/" << floor;
+        EXPECT_EQ(r.f[FLOOR_TILE], -1) << dungeon << "/" << floor;
+    }
 }
 
 }  // namespace
