@@ -107,6 +107,8 @@ void beforeFrame(int frame) {
     scriptedInputForFrame(gRun.holds, frame, keys, &pad);
     kit::setScriptedKeys(keys);
     kit::setScriptedPad(pad);
+    const std::string typed = scriptedTextForFrame(gRun.holds, frame);
+    if (!typed.empty()) kit::typeScriptedText(typed.c_str());
 }
 
 void afterDraw(int frame) {
