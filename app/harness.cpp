@@ -113,6 +113,8 @@ void beforeFrame(int frame) {
     const HarnessOptions& o = gRun.options;
     if (o.headless && !o.serve && !o.drawEveryFrame)
         kit::setDrawing(o.screenshots.count(frame) > 0);
+    const std::string typed = scriptedTextForFrame(gRun.holds, frame);
+    if (!typed.empty()) kit::typeScriptedText(typed.c_str());
 }
 
 void afterDraw(int frame) {

@@ -47,6 +47,17 @@ bool parseInputScript(const std::string& text, const std::string& fileName,
             if (hold.last < hold.first) return fail("frame range ends before it starts");
         }
         if (tokens.size() < 2) return fail("no key named after the frames");
+        if (tokens[1].rfind("Text:", 0) == 0) {
+            if (hold.last != hold.first) return fail("text is typed on one frame, not a range");
+            size_t at = line.find("Text:");
+            hold.text = line.substr(at + 5);
+            while (!hold.text.empty() && (hold.text.back() == ' ' || hold.text.back() == '\t' ||
+                                          hold.text.back() == '\r'))
+                hold.text.pop_back();
+            if (hold.text.empty()) return fail("nothing to type after 'Text:'");
+            holds.push_back(hold);
+            continue;
+        }
         // Key names may be two words ("Keypad 8", "Right Shift"): try the longer first.
         for (size_t t = 1; t < tokens.size();) {
             const std::string& tok = tokens[t];
@@ -87,4 +98,11 @@ void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame, 
         for (int k : h.keys) keys[k & 255] = 1;
         *padBits |= h.padBits;
     }
+}
+
+std::string scriptedTextForFrame(const std::vector<ScriptHold>& holds, int64_t frame) {
+    std::string out;
+    for (const ScriptHold& h : holds)
+        if (h.first == frame) out += h.text;
+    return out;
 }

@@ -1,5 +1,7 @@
 // Input scripts of the harness: one command per line, `#` starts a comment;
-// `START[-END] KEY...` holds the named keys during main-loop frames START..END.
+// `START[-END] KEY...` holds the named keys during main-loop frames START..END;
+// `FRAME Text:WORDS` types WORDS (UTF-8, the rest of the line) into the active text entry
+// on that frame.
 #pragma once
 
 #include <cstdint>
@@ -15,6 +17,7 @@ struct ScriptHold {
     int64_t last = 0;
     std::vector<int> keys;
     int padBits = 0;
+    std::string text;  // typed on frame `first` (a Text: line)
 };
 
 // Parses an input script. On error writes "FILE:LINE: reason" to `error`.
@@ -24,3 +27,6 @@ bool parseInputScript(const std::string& text, const std::string& fileName,
 // The keys and pad bits a script holds during one frame.
 void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame, uint8_t keys[256],
                            int* padBits);
+
+// The text a script types on one frame (its Text: lines for that frame, in order).
+std::string scriptedTextForFrame(const std::vector<ScriptHold>& holds, int64_t frame);

@@ -102,6 +102,9 @@ int checkKeyInput(int32_t input);
 int getKeyInputString(char* out, int32_t input);  // out holds maxBytes + 1
 int drawKeyInputString(int x, int y, int32_t input, int32_t font);
 int deleteKeyInput(int32_t input);
+// Scripted typing (harness and tests): UTF-8 text added to the active text entry as if
+// it had been typed; nothing happens while no entry is active.
+void typeScriptedText(const char* utf8);
 
 // ---- Sound and MIDI ------------------------------------------------------------
 

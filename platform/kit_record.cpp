@@ -353,6 +353,9 @@ int setActiveKeyInput(int32_t) {
     note("setActiveKeyInput");
     return 0;
 }
+void typeScriptedText(const char*) {
+    note("typeScriptedText");
+}
 int checkKeyInput(int32_t input) {
     if (input < 0 || static_cast<size_t>(input) >= kitrec::gKeyInputState.size()) return -1;
     return kitrec::gKeyInputState[input];

@@ -57,10 +57,10 @@ size_t lastCharStart(const std::string& text) {
 
 int activeKeyInput() { return activeInput() != nullptr ? g_active : -1; }
 
-void handleTextInputEvent(const SDL_Event& e) {
+void appendTyped(const char* utf8) {
     KeyInput* k = activeInput();
     if (k == nullptr) return;
-    std::string typed = textenc::utf8ToCp932(e.text.text);
+    std::string typed = textenc::utf8ToCp932(utf8);
     for (size_t i = 0; i < typed.size();) {
         auto lead = static_cast<unsigned char>(typed[i]);
         size_t len = static_cast<size_t>(textenc::cp932CharBytes(lead));
@@ -72,6 +72,8 @@ void handleTextInputEvent(const SDL_Event& e) {
         i += len;
     }
 }
+
+void handleTextInputEvent(const SDL_Event& e) { appendTyped(e.text.text); }
 
 void handleKeyInputKey(int keyCode) {
     KeyInput* k = activeInput();
@@ -105,6 +107,8 @@ void releaseKeyInputsOnEnd() {
 namespace kit {
 
 using namespace kit::sdl;
+
+void typeScriptedText(const char* utf8) { appendTyped(utf8); }
 
 int32_t makeKeyInput(int maxBytes, bool cancelAllowed) {
     if (maxBytes <= 0 || maxBytes > 4096) {

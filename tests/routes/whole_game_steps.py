@@ -124,6 +124,19 @@ for tab in (1, 2, 3):
     expect(d, d["camp"]["charTab"] == tab, f"the character screen's tab {tab}")
     mark(f"character tab {tab}")
 camp_screen(3, "SCENE_FORMATION", "formation screen", "the formation screen")
+
+
+def roster_ids(d):
+    return [r["id"] for r in sorted(d["roster"], key=lambda r: r["row"]) if r["active"] == 1]
+
+
+# フォア, the weakest, steps back from the front: アコース, the mercenary, takes it.
+press("Z", after=25, gap=1)
+press("Down", after=25, gap=1)
+press("Z", after=25, gap=25)
+d = state_at(frame)
+expect(d, roster_ids(d)[:3] == [1, 11, 2], f"アコース in front: {roster_ids(d)}")
+mark("formation changed")
 camp_screen(5, "SCENE_VOLUME", "volume screen", "the volume screen")
 confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
            gap=20)
@@ -137,20 +150,40 @@ expect(d, d["field"]["currentMap"] == 20 and d["field"]["leaderCell"] == [11, 16
 mark("capital road")
 examine(48, 16, "Right", "to the bandit", pred=in_event)
 mark("bandit")
+boss_battle(126, "bandit battle")
 d = fight_through("the bandit's ambush")
 expect(d, d["field"]["leaderCell"] == [48, 16], "where the bandit stood")
+mark("bandit beaten")
 d = go(67, 16, "to the capital's west gate")
 d = talk_through("into the capital")
 expect(d, d["field"]["currentMap"] == 42, "the capital")
 mark("capital")
 go(37, 14, "to the temple")
+confirm_to(in_event, "the temple's door", key="Q", gap=5, limit=200)
+mark("high priest")
 d = talk_through("the high priest")
 expect(d, d["field"]["leaderCell"] == [37, 16], "out of the temple")
 mark("temple")
 go(18, 16, "to the library")
+confirm_to(in_event, "the library's door", key="Q", gap=5, limit=200)
+mark("library")
 d = chapter_end("Noel joins; the chapter ends")
 expect(d, main_row_open(d, 112), "chapter three open")
 mark("chapter two done")
+
+# ---- the formation again: ノエル to the front's right, フォア to the rear ----
+camp_screen(3, "SCENE_FORMATION", "formation with noel", "the formation screen after chapter two")
+press("Down", after=25, gap=1)
+press("Z", after=25, gap=1)
+press("Down", after=25, gap=1)
+press("Down", after=25, gap=1)
+press("Z", after=25, gap=25)
+d = state_at(frame)
+expect(d, roster_ids(d)[:4] == [1, 4, 2, 11], f"フォア in the rear: {roster_ids(d)}")
+confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
+           gap=20)
+confirm_to(story_state(1), "the camp closes onto the main list", key="X", gap=20)
+
 
 
 def shown_text(d):
@@ -180,6 +213,7 @@ expect(d, d["field"]["currentMap"] == 32, "Mizuha")
 mark("mizuha")
 examine(26, 17, "Up", "to the forest sage", pred=in_event)
 mark("forest sage")
+boss_battle(253, "old tree king battle")
 d = chapter_end("the roulette, the old tree king, the forest mark; the chapter ends")
 expect(d, main_row_open(d, 113), "chapter four open")
 mark("chapter three done")
@@ -215,6 +249,7 @@ go(50, 27, "back into Rume")
 d = talk_through("into Rume again")
 expect(d, any(e["label"] == "湖の賢者" for e in d["liveEvents"]),
        f"the lake sage in Rume: {[e['label'] for e in d['liveEvents']]}")
+mark("rume again")
 examine(34, 19, "Up", "to the lake sage", pred=in_event)
 mark("lake sage")
 d = chapter_end("the question, the lake serpent, the lake mark; the chapter ends")
@@ -232,7 +267,10 @@ expect(d, d["field"]["currentMap"] == 24, "the rim")
 mark("rim")
 examine(30, 24, "Up", "the guard and the pass token")
 talk_through("the guard steps aside")
+mark("guard stepped aside")
 go(30, 19, "to the pit's mouth")
+confirm_to(in_event, "the pit's mouth", key="Q", gap=5, limit=200)
+mark("pit mouth")
 d = talk_through("down into the pit", limit=4000)
 expect(d, d["field"]["currentMap"] == 0 and d["floors"]["currentFloor"] == 0, "the pit's first floor")
 mark("pit floor")
@@ -274,7 +312,70 @@ load_first_book = lambda: None  # noqa: E731 (their routes start by loading a sa
 include(os.path.join(here, "..", "scenario", "act3", "route_steps.py"))
 include(os.path.join(here, "..", "scenario", "act4", "route_steps.py"))
 
-# ---- the story select's top menu and a last save, which load_after.txt loads ----
+# ---- the story select's top menu (after the credits the main list's cancel leads there) ----
 back_to_top_menu("from the main list to the top menu")
+
+# ---- the capital's shop, opened on the world map by the second chapter ----
+press("Down", after=10, gap=9)
+press("Down", after=1, gap=9)
+press("Z", after=10)
+confirm_to(scene_up("SCENE_DESTINATION"), "the world map at the end", key="Q", gap=10)
+mark("world map at the end")
+world_row("マーベルン小売店", "the capital's shop")
+confirm_to(lambda d: "SCENE_SHOP" in scenes(d) and d["shop"]["shopState"] == 3, "the capital's shop", key="Z", gap=15)
+mark("capital shop")
+press("X", after=5, gap=10)
+confirm_to(lambda d: "SCENE_SHOP" not in scenes(d) and d["fade"]["fadeOutActive"] == 0, "out of the capital's shop",
+           key="Z", gap=15)
+world_row("メインメニューに戻る", "back to the story select after the capital's shop")
+confirm_to(story_state(10), "the top menu after the capital's shop", key="Q", gap=10)
+
+# ---- character creation, offered on the top menu once the mist has lifted ----
+def creating(page, substate=None):
+    return lambda d: (scene_up("SCENE_CREATE")(d) and "SCENE_MESSAGE" not in scenes(d)
+                      and d["creation"]["createPage"] == page
+                      and (substate is None or d["creation"]["createSubstate"] == substate))
+
+
+def step_on(key, pred, what, limit=600):
+    """Presses key once the last press's cooldown has run out, then waits for pred."""
+    global frame
+    press(key, after=21, gap=1)
+    return confirm_to(pred, what, key="Q", gap=5, limit=limit)
+
+
+def type_in(text, page, what):
+    """Types text into the open entry, finishes it with Return and answers its question
+    yes; the page after it comes up."""
+    global frame
+    confirm_to(creating(page, 1), what + ": the entry", key="Q", gap=5)
+    press("Text:" + text, after=5, gap=1)
+    step_on("Return", lambda d: "SCENE_MESSAGE" in scenes(d) or d["creation"]["createPage"] != page,
+            what + ": the question")
+    confirm_to(lambda d: scene_up("SCENE_CREATE")(d) and d["creation"]["createPage"] != page, what + ": yes",
+               key="Z", gap=25)
+
+
+for _ in range(4):
+    press("Down", after=21, gap=1)
+press("Z", after=21, gap=1)
+confirm_to(creating(2), "the creation's faces", key="Q", gap=10)
+mark("creation")
+step_on("Z", creating(3), "the face chosen: the races")
+step_on("Z", creating(4), "the race chosen: the name")
+type_in("ナナ", 4, "the name")
+type_in("旅の剣士", 5, "the title")
+mark("named")
+step_on("Z", creating(7, 2), "the roll stopped")
+step_on("Z", creating(8), "the roll taken: the stats")
+for page in (9, 10, 11):
+    step_on("Z", creating(page), f"on to page {page}")
+step_on("Z", lambda d: "SCENE_MESSAGE" in scenes(d), "the register question")
+confirm_to(story_state(10), "registered: the top menu", key="Z", gap=25)
+d = state_at(frame)
+expect(d, any(r["active"] == 1 and r["id"] == 80 for r in d["roster"]), "the made member in the party")
+mark("created")
+
+# ---- a last save, which load_after.txt loads ----
 save_into_first_book("saved at the end")
 mark("the end")

@@ -1,7 +1,9 @@
 // The whole game from the title as a new player plays it: the prologue, a save into the
 // first book, Finn's shop, chapter one, the camp and its screens, the second act
-// (chapters two to five, the pit's first floor), the third and fourth acts, the credits,
-// "Clear!!" on top of the main list and a last save; then load_after.txt, played next
+// (chapters two to five: the sages' trials and marks, the inn's nights, the pit's first
+// floor), Dorgan's lesson and the third and fourth acts, the credits, "Clear!!" on top of
+// the main list, the capital's shop, character creation with a typed name and a last
+// save; then load_after.txt, played next
 // against the same save directory, loads that save from the title. The input scripts are
 // tests/routes/whole_game.txt and load_after.txt, written by make_route.py; each check
 // reads the dump at a checkpoint the route reached.
@@ -29,6 +31,11 @@ bool inParty(const json& d, int id) {
         if (r["active"] == 1 && r["id"] == id) return true;
     return false;
 }
+int rowOf(const json& d, int id) {
+    for (const auto& r : d["roster"])
+        if (r["active"] == 1 && r["id"] == id) return r["row"].get<int>();
+    return -1;
+}
 bool holds(const json& d, int item) {
     for (const auto& e : d["inventory"])
         if (e["itemId"] == item) return true;
@@ -37,15 +44,33 @@ bool holds(const json& d, int item) {
 int visited(const json& d, const char* scene) {
     return d["scenes"]["visited"][scene].get<int>();
 }
+bool objectShown(const json& d, const char* label) {
+    for (const auto& e : d["liveEvents"])
+        if (e["label"] == label) return true;
+    return false;
+}
+bool fighting(const json& d, int id) {
+    for (const auto& slot : d["battle"]["slots"])
+        if (slot["active"] == 1 && slot["id"] == id) return true;
+    return false;
+}
+int nights(const json& d) {
+    const json& run = d["event"]["commandsRun"];
+    return run.contains("rotate-trio") ? run["rotate-trio"].get<int>() : 0;
+}
+std::vector<int> cell(int x, int y) {
+    return {x, y};
+}
+const char* u8s(const char8_t* s) {
+    return reinterpret_cast<const char*>(s);
+}
 
 TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
     fs::path exe(VESK_EXE);
     if (!fs::exists(exe.parent_path() / "material" / ".generated"))
         GTEST_SKIP() << "the game's pictures were not generated in this build";
     const std::map<std::string, int> marks = route::checkpoints("whole_game");
-    ASSERT_EQ(marks.count("act two done"), 1u) << "the route stops short of the second act's end";
-    // The route goes as far as it was built: to the end, or (while the later acts' balance
-    // stops it) at least through the save after the second act.
+    ASSERT_EQ(marks.count("the end"), 1u) << "the route stops short of the last save";
     int last = 0;
     for (const auto& [name, f] : marks) last = std::max(last, f);
     const route::Played run = route::play("whole-game", route::script("whole_game"), marks, last);
@@ -84,27 +109,86 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
         EXPECT_EQ(c["camp"]["charTab"], tab);
     }
     EXPECT_EQ(at("formation screen")["scenes"]["SCENE_FORMATION"], 1);
+    // The formation swaps rows: アコース to the front, later フォア to the rear.
+    EXPECT_EQ(rowOf(at("formation changed"), 1), 0);
+    EXPECT_EQ(rowOf(at("formation changed"), 11), 1);
+    EXPECT_EQ(at("formation with noel")["scenes"]["SCENE_FORMATION"], 1);
+    EXPECT_EQ(rowOf(at("lakeside road"), 11), 3) << "フォア in the rear";
     EXPECT_EQ(at("volume screen")["scenes"]["SCENE_VOLUME"], 1);
     EXPECT_EQ(at("camp closed")["story"]["storySelectState"], 1);
 
-    // Chapter two: the road, the capital, Noel joins.
-    EXPECT_EQ(at("capital")["field"]["currentMap"], 42);
+    // Chapter two: the road with the temple's letter, the bandit's ambush (草原の大蛇 rides
+    // with him) won where he stood, the capital's west gate, the high priest takes the
+    // letter, the library opened by it, Noel joins; at most ten world rows stay open.
+    json road = at("capital road");
+    EXPECT_EQ(road["field"]["currentMap"], 20);
+    EXPECT_EQ(road["field"]["leaderCell"], cell(11, 16));
+    EXPECT_TRUE(holds(road, 371)) << "神殿の紹介状";
+    EXPECT_EQ(at("bandit")["event"]["pendingStoryRecord"], 1) << "the bandit's scene";
+    EXPECT_TRUE(fighting(at("bandit battle"), 126)) << "草原の大蛇";
+    json beaten = at("bandit beaten");
+    EXPECT_EQ(beaten["field"]["leaderCell"], cell(48, 16));
+    EXPECT_FALSE(objectShown(beaten, u8s(u8"追いはぎ")));
+    json gate = at("capital");
+    EXPECT_EQ(gate["field"]["currentMap"], 42);
+    EXPECT_EQ(gate["field"]["leaderCell"], cell(11, 26));
+    json priest = at("high priest");
+    EXPECT_EQ(priest["scenes"]["SCENE_EVENT"], 1);
+    EXPECT_EQ(priest["event"]["pendingStoryTable"], 5);
+    EXPECT_EQ(priest["event"]["pendingStoryRecord"], 2);
+    json temple = at("temple");
+    EXPECT_EQ(temple["field"]["leaderCell"], cell(37, 16));
+    EXPECT_FALSE(holds(temple, 371)) << "the letter was handed over";
+    EXPECT_EQ(at("library")["event"]["pendingStoryRecord"], 3) << "the library";
     json two = at("chapter two done");
+    EXPECT_EQ(two["scenes"]["SCENE_STORY_SELECT"], 1);
     EXPECT_TRUE(inParty(two, 4)) << "ノエル";
-    EXPECT_TRUE(isOpen(two, 112));
+    for (int row : {6, 7, 112}) EXPECT_TRUE(isOpen(two, row)) << row;
+    for (int row : {3, 4})
+        EXPECT_FALSE(isOpen(two, row)) << row << " closed: ten world rows at most";
 
-    // Chapters three and four: the forest and lake marks.
+    // Chapter three: 森の賢者 in ミズハの村 before any night, his talk, the roulette's
+    // trial against 古木の王 won by the party of the chapter, his mark, chapter four.
+    json sage = at("forest sage");
+    EXPECT_EQ(sage["event"]["pendingStoryTable"], 6);
+    EXPECT_EQ(sage["event"]["pendingStoryRecord"], 4);
+    EXPECT_TRUE(fighting(at("old tree king battle"), 253)) << "古木の王";
     json three = at("chapter three done");
     EXPECT_TRUE(holds(three, 372)) << "森の賢者の印";
     EXPECT_TRUE(isOpen(three, 113));
+    for (const auto& r : three["roster"]) {
+        if (r["active"] == 1) {
+            EXPECT_GT(r["hp"].get<int>(), 0) << "nobody fell: " << r["name"];
+        }
+    }
+
+    // Chapter four: every night at Rume's inn moves the three sages on; after two the
+    // lake sage, not in Rume before, stands there.
+    const char* lakeSage = u8s(u8"湖の賢者");
+    json rume = at("rume");
+    EXPECT_FALSE(objectShown(rume, lakeSage));
+    EXPECT_EQ(nights(at("two nights")) - nights(rume), 2);
+    EXPECT_TRUE(objectShown(at("rume again"), lakeSage));
     json four = at("chapter four done");
     EXPECT_TRUE(holds(four, 381)) << "大穴の通行札";
     EXPECT_TRUE(isOpen(four, 114));
 
-    // The pit's first floor cleared and back on the rim.
+    // Chapter five: the rim's guard steps aside for the pass token, the pit's mouth, its
+    // first random floor (built in map slot 0, the pit on the world map), cleared, and
+    // back on the rim.
+    const char* guard = u8s(u8"番兵");
+    EXPECT_TRUE(objectShown(at("rim"), guard));
+    EXPECT_FALSE(objectShown(at("guard stepped aside"), guard))
+        << "the guard let the party through";
+    json mouth = at("pit mouth");
+    EXPECT_EQ(mouth["scenes"]["SCENE_EVENT"], 1);
+    EXPECT_EQ(mouth["event"]["pendingStoryTable"], 9);
+    EXPECT_EQ(mouth["event"]["pendingStoryRecord"], 1);
     json floor = at("pit floor");
     EXPECT_EQ(floor["field"]["currentMap"], 0);
     EXPECT_EQ(floor["floors"]["currentFloor"], 0);
+    EXPECT_EQ(floor["floors"]["keptGridMap"], 0);
+    EXPECT_TRUE(isOpen(floor, 10)) << "ヴーヴの大穴 on the world map";
     EXPECT_EQ(at("floor clear")["scenes"]["SCENE_FLOOR_CLEAR"], 1);
     EXPECT_EQ(at("back on the rim")["field"]["currentMap"], 24);
 
@@ -118,29 +202,55 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
                               "SCENE_FLOOR_CLEAR", "SCENE_BATTLE", "SCENE_EVENT", "SCENE_FIELD"})
         EXPECT_GT(visited(end, scene), 0) << scene;
 
-    // The last save the route made: after the prologue, or at the very end.
-    json lastSave = at("saved");
+    // Dorgan's lesson in the third act: the practice sword, grown to its full proficiency
+    // in the first two acts' battles and the secret book, developed into ヴァトラス剣(物).
+    json developed = at("developed");
+    for (const auto& r : developed["roster"]) {
+        if (r["id"] == 11) {
+            EXPECT_EQ(r["weaponId"], 88) << "ヴァトラス剣(物)";
+        }
+    }
+    EXPECT_FALSE(holds(developed, 513)) << "the iron ore went into the sword";
 
     // The third and fourth acts as their own routes play them; the credits; the main list
     // with "Clear!!" on top; the last save.
-    if (marks.count("the end") == 1) {
+    json lastSave;
+    {
         json cleared = at("cleared");
         EXPECT_EQ(cleared["story"]["storySelectState"], 1);
         ASSERT_FALSE(cleared["story"]["rows"].empty());
         EXPECT_EQ(cleared["story"]["rows"][0], "Clear!!");
         EXPECT_TRUE(isOpen(cleared, 99) && isOpen(cleared, 123));
+        // The capital's shop, opened by the second chapter, from the world map; only ten
+        // rows are drawn there.
+        json world = at("world map at the end");
+        std::vector<std::string> rows = world["story"]["rows"].get<std::vector<std::string>>();
+        EXPECT_NE(std::find(rows.begin(), rows.end(), u8s(u8"マーベルン小売店")), rows.end());
+        EXPECT_LE(rows.size(), 10u);
+        json capitalShop = at("capital shop");
+        EXPECT_EQ(capitalShop["scenes"]["SCENE_SHOP"], 1);
+        EXPECT_NE(capitalShop["story"]["currentShop"], shop["story"]["currentShop"]);
+        // Character creation from the top menu: the name and title typed, the member made.
+        EXPECT_EQ(at("creation")["scenes"]["SCENE_CREATE"], 1);
+        json created = at("created");
+        EXPECT_EQ(created["story"]["storySelectState"], 10);
+        bool made = false;
+        for (const auto& r : created["roster"])
+            if (r["active"] == 1 && r["id"] == 80 && r["name"] == u8s(u8"ナナ")) made = true;
+        EXPECT_TRUE(made) << "ナナ, made in the creation, in the party";
         lastSave = at("the end");
-        for (const char* scene : {"SCENE_ENDING", "SCENE_BATTLE_RESULT", "SCENE_STORY_SELECT", "SCENE_SAVE"})
+        for (const char* scene :
+             {"SCENE_ENDING", "SCENE_BATTLE_RESULT", "SCENE_STORY_SELECT", "SCENE_SAVE", "SCENE_CREATE"})
             EXPECT_GT(visited(lastSave, scene), 0) << scene;
-        for (int id : {11, 1, 2, 4, 5, 31}) EXPECT_TRUE(inParty(lastSave, id)) << id;
+        for (int id : {11, 1, 2, 4, 5, 31, 80}) EXPECT_TRUE(inParty(lastSave, id)) << id;
         EXPECT_EQ(lastSave["save"]["summaries"][0]["empty"], 0);
     }
 
     // A new start of the game, the title's 続きから and the first book: the cleared game.
     const std::map<std::string, int> loadMarks = route::checkpoints("load_after");
     ASSERT_EQ(loadMarks.count("loaded"), 1u);
-    const route::Played load =
-        route::play("whole-game-load", route::script("load_after"), loadMarks, loadMarks.at("loaded"));
+    const route::Played load = route::play("whole-game-load", route::script("load_after"),
+                                           loadMarks, loadMarks.at("loaded"));
     ASSERT_TRUE(load.ran) << load.command;
     json loaded = load.at("loaded");
     EXPECT_EQ(loaded["scenes"]["SCENE_STORY_SELECT"], 1);

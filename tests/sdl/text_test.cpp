@@ -175,7 +175,7 @@ struct EntryCase {
     const char* name;
     int maxBytes;
     bool cancelAllowed;
-    std::vector<const char*> steps;  // UTF-8 text, or <BS> <RET> <ESC> <SCRIPTED-RET>
+    std::vector<const char*> steps;  // UTF-8 text, or <BS> <RET> <ESC> <SCRIPTED-RET> <TYPED>
     const char* text;                // expected cp932 text
     int state;
 };
@@ -190,15 +190,24 @@ TEST(TextEntryTest, TypingEditingAndFinishing) {
         {"escape cancels when allowed", 8, true, {U8("A"), "<ESC>"}, "A", 2},
         {"escape ignored when not allowed", 8, false, {U8("A"), "<ESC>", U8("B")}, "AB", 0},
         {"scripted return finishes", 8, false, {U8("Z"), "<SCRIPTED-RET>"}, "Z", 1},
+        {"scripted typing keeps the limit", 4, true, {"<TYPED>", U8("Aいう"), "<SCRIPTED-RET>"}, "Aい", 1},
     };
     int32_t font = kit::createFont(10, 1, kit::FONT_PLAIN);
     for (const EntryCase& c : cases) {
         int32_t entry = kit::makeKeyInput(c.maxBytes, c.cancelAllowed);
         ASSERT_GE(entry, 0) << c.name;
         ASSERT_EQ(kit::setActiveKeyInput(entry), 0);
+        bool typed = false;  // the step after <TYPED> is typed by the harness
         for (const char* step : c.steps) {
             std::string s(step);
-            if (s == "<BS>") {
+            if (s == "<TYPED>") {
+                typed = true;
+                continue;
+            }
+            if (typed) {
+                kit::typeScriptedText(step);
+                typed = false;
+            } else if (s == "<BS>") {
                 kittest::pushKey(SDL_SCANCODE_BACKSPACE, true);
             } else if (s == "<RET>") {
                 kittest::pushKey(SDL_SCANCODE_RETURN, true);

@@ -40,6 +40,25 @@ TEST_F(HarnessTest, InputScriptHoldsKeysOverFrameRanges) {
     EXPECT_EQ(pad, 16 | 8);
 }
 
+// A Text: line types the rest of its line (spaces inside kept) on its one frame and holds
+// no key.
+TEST_F(HarnessTest, InputScriptTypesTextOnItsFrame) {
+    std::vector<ScriptHold> holds;
+    std::string error;
+    ASSERT_TRUE(
+        parseInputScript("5 Text:ナオ 2  # a name\n5 Z\n6 Text:B\n", "s.txt", &holds, &error))
+        << error;
+    EXPECT_EQ(scriptedTextForFrame(holds, 5), "ナオ 2");
+    EXPECT_EQ(scriptedTextForFrame(holds, 6), "B");
+    EXPECT_EQ(scriptedTextForFrame(holds, 7), "");
+    uint8_t keys[256];
+    int pad = 0;
+    scriptedInputForFrame(holds, 6, keys, &pad);
+    EXPECT_EQ(keys[kit::KEY_B], 0) << "typed text is no key press";
+    scriptedInputForFrame(holds, 5, keys, &pad);
+    EXPECT_EQ(keys[kit::KEY_Z], 1);
+}
+
 TEST_F(HarnessTest, InputScriptErrorsNameFileAndLine) {
     struct Case {
         const char* script;
@@ -54,6 +73,8 @@ TEST_F(HarnessTest, InputScriptErrorsNameFileAndLine) {
         {"1 Pad:3\n", "s.txt:1: bad pad bit 'Pad:3' (a power of two 1..16384)"},
         {"1 Pad:x\n", "s.txt:1: bad pad bit 'Pad:x' (a power of two 1..16384)"},
         {"1-2-3 Z\n", "s.txt:1: expected a frame number or START-END, got '1-2-3'"},
+        {"1-2 Text:A\n", "s.txt:1: text is typed on one frame, not a range"},
+        {"3 Text:   \n", "s.txt:1: nothing to type after 'Text:'"},
     };
     for (const Case& c : cases) {
         std::vector<ScriptHold> holds;
@@ -65,8 +86,9 @@ TEST_F(HarnessTest, InputScriptErrorsNameFileAndLine) {
 
 TEST_F(HarnessTest, OptionsParseAndRejectBadValues) {
     {
-        const char* argv[] = {"vesk", "--headless", "--fast", "--seed", "42", "--frames", "300",
-                              "--dump-state", "299:/tmp/vesk-dump.json"};
+        const char* argv[] = {"vesk",   "--headless",   "--fast",
+                              "--seed", "42",           "--frames",
+                              "300",    "--dump-state", "299:/tmp/vesk-dump.json"};
         HarnessOptions o;
         std::string error;
         ASSERT_TRUE(parseHarnessOptions(9, const_cast<char**>(argv), &o, &error)) << error;
@@ -138,7 +160,9 @@ TEST_F(HarnessTest, ServeModeAnswersEachCommandAndLetsTheGameGoOnOnlyWithRun) {
         dumps.push_back(path);
         return true;
     };
-    io.writeShot = [](const std::string& path) { return path.find("/no/such/") == std::string::npos; };
+    io.writeShot = [](const std::string& path) {
+        return path.find("/no/such/") == std::string::npos;
+    };
 
     std::vector<ScriptHold> holds;
     EXPECT_EQ(serveCommands(10, &holds, io), 40) << "run 30 after frame 10 pauses after frame 40";

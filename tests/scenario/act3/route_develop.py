@@ -1,6 +1,6 @@
 # Dorgan's lesson put to use: from the main list the camp, 装備, フォア's weapon row, the
 # development screen; the secret book raises the practice sword to its full
-# proficiency, then it is developed into ヴァトラス剣(物) with the iron ore.
+# proficiency (when it is not there yet), then it is developed into ヴァトラス剣(物) with the iron ore.
 
 def press_then(key, pred, what, limit=900):
     """Presses key once the last button's 20-frame cooldown has run out, then waits."""
@@ -47,13 +47,19 @@ for _ in range(6):
         break
     press_then("Up" if d["camp"]["campCursor"] > 1 else "Down", lambda d: True, "the cursor moves", limit=100)
 expect(d, d["camp"]["campCursor"] == 1, "the cursor on 装備")
-press_then("Z", lambda d: "SCENE_CHARACTER" in scenes(d) and idle(d) and char(d)["charState"] == 2, "the equipment tab")
+d = press_then("Z", lambda d: "SCENE_CHARACTER" in scenes(d) and idle(d) and char(d)["charState"] == 2, "the equipment tab")
+# The member list opens on the first row: down to フォア's.
+fore = [r["row"] for r in d["roster"] if r["active"] == 1 and r["id"] == 11][0]
+for row in range(1, fore + 1):
+    press_then("Down", lambda d, row=row: char(d)["selectedMember"] == row, "down to フォア", limit=100)
 press_then("Z", lambda d: char(d)["charState"] == 10, "the equipment rows", limit=100)
 d = press_then("Z", dev(1, 1), "the development screen")
 mark("development screen")
-# The secret book: yes, and the proficiency rises to its maximum.
-press_then("Z", asking, "the secret book's question")
-answer_yes(dev(2), "the proficiency raised")
+# The secret book: yes, and the proficiency rises to its maximum (a sword already at its
+# maximum refuses the book, which is kept).
+d = press_then("Z", lambda d: asking(d) or dev(2)(d), "the secret book's question")
+if asking(d):
+    answer_yes(dev(2), "the proficiency raised")
 press_then("Z", dev(1), "back to the rows", limit=100)
 # The first development target: yes, and the forge works for three seconds.
 press_then("Down", dev(1, 0), "the first target", limit=100)

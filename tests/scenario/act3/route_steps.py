@@ -2,6 +2,8 @@
 # vesk_act3_start_save. Each line waits for the game (the predicates look at the state
 # dump) instead of counting frames by hand.
 
+exec(open(os.path.join(HERE, "..", "..", "routes", "paths.py")).read())
+
 load_first_book()
 
 # ---- chapter six: north, Dorgan, the lesson ----
@@ -27,7 +29,7 @@ choose_main_row("第七章　凍てつく雪原", "chapter seven")
 d = talk_through("to the snowfield")
 expect(d, d["field"]["currentMap"] == 29 and d["field"]["leaderCell"] == [22, 33], "onto the snowfield")
 mark("snowfield")
-walk_path([("Up", 7), ("Right", 6), ("Up", 5), ("Left", 6), ("Up", 3)], "to Noel")
+go(22, 18, "to Noel")
 walk("Up", 1, "face Noel", turn_only=True)
 presses.append((frame + 1, "Z")); frame += 2
 confirm_to(in_event, "Noel's scene starts", key="Z", gap=10)
