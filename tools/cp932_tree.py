@@ -14,6 +14,7 @@ unless --touch is given (a build tool that compares times then sees it done).
 """
 import ctypes
 import os
+import re
 import sys
 
 
@@ -62,6 +63,8 @@ class Iconv:
 HEX = "0123456789abcdefABCDEF"
 OCTAL = "01234567"
 STRING_PREFIXES = ("", "u8", "u", "U", "L")
+# A macro that makes u8"..." (or u, U, L) from a plain literal argument.
+PASTED_PREFIX = re.compile(r"^[ \t]*#[ \t]*define\b.*\b(?:u8|u|U|L)R?[ \t]*##", re.M)
 IDENT = set("abcdefghijklmnopqrstuvwxyzABCDEFGHIJKLMNOPQRSTUVWXYZ0123456789_")
 
 
@@ -137,6 +140,11 @@ class Converter:
         return "\n".join(parts)
 
     def convert(self, text):
+        pasted = PASTED_PREFIX.search(text)
+        if pasted:
+            self.line = text.count("\n", 0, pasted.start()) + 1
+            self.error("a macro pastes a string prefix (%s): its arguments' literals cannot "
+                       "be told apart; write the prefix at the literal" % pasted.group(0).strip())
         out = []
         i, n = 0, len(text)
 
@@ -205,9 +213,12 @@ class Converter:
                 if any(ord(ch) >= 0x80 for ch in text[i:end]):
                     self.error("non-ASCII character literal")
                 copy(end)
+            elif ord(c) >= 0x80:
+                # stringized (#x) into a literal this copy cannot see
+                self.error("non-ASCII text outside literals and comments")
             else:
                 j = i + 1
-                while j < n and text[j] not in "/\"'._" and not text[j].isalnum():
+                while j < n and text[j] not in "/\"'._" and not text[j].isalnum() and ord(text[j]) < 0x80:
                     j += 1
                 copy(j)
         return "".join(out)
