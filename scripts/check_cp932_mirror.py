@@ -4,10 +4,10 @@
 GCC, once as it stands with -fexec-charset=CP932 and once from its mirror without it,
 and the two objects must be identical byte for byte.
 
-    scripts/check_cp932_mirror.py GCC_BUILD_DIR [FILTER]
+    scripts/check_cp932_mirror.py GCC_BUILD_DIR [FILTER...]
 
-GCC_BUILD_DIR is a GCC build's tree (its compile_commands.json); FILTER, a substring,
-checks only the sources whose path holds it. Objects are made at -O0 without debug
+GCC_BUILD_DIR is a GCC build's tree (its compile_commands.json); with FILTERs
+(substrings), only the sources whose path holds one of them are checked. Objects are made at -O0 without debug
 information, so no literal is folded away and the file names cannot differ.
 """
 import concurrent.futures
@@ -67,9 +67,9 @@ def main(argv):
         return 2
     with open(os.path.join(argv[0], "compile_commands.json")) as f:
         entries = json.load(f)
-    wanted = argv[1] if len(argv) > 1 else ""
+    wanted = argv[1:] or [""]
     entries = [e for e in entries if "-fexec-charset=CP932" in e["command"]
-               and "-fexec-charset=UTF-8" not in e["command"] and wanted in e["file"]
+               and "-fexec-charset=UTF-8" not in e["command"] and any(w in e["file"] for w in wanted)
                and e["file"].startswith(ROOT + os.sep)]
     if not entries:
         print("no cp932 sources in %s" % argv[0], file=sys.stderr)
