@@ -9,6 +9,10 @@ and the two objects must be identical byte for byte.
 GCC_BUILD_DIR is a GCC build's tree (its compile_commands.json); with FILTERs
 (substrings), only the sources whose path holds one of them are checked. Objects are made at -O0 without debug
 information, so no literal is folded away and the file names cannot differ.
+
+Test sources whose assertions stringize an expression holding Japanese text (gtest's
+EXPECT_STREQ(x, "...") keeps "#x" for its failure message) differ in that message only:
+GCC converts the stringized source text, the mirror's text is already escapes.
 """
 import concurrent.futures
 import json
