@@ -9,6 +9,7 @@ packages=(
   nlohmann-json3-dev libtomlplusplus-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
   libfreetype-dev xfonts-mplus fonts-ipafont-gothic fonts-ipafont-mincho freepats
+  clang xvfb xdotool libxfixes-dev
 )
 missing=()
 for p in "${packages[@]}"; do

@@ -33,7 +33,7 @@ if [ "$target" = slot ]; then  # the whole game: its texts re-encoded to cp932 f
     (cd "$root" && ls app/*.cpp app/*.h assets/*.cpp assets/*.h data/*.cpp data/*.h field/*.cpp \
         field/*.h story/*.cpp story/*.h battle/*.cpp battle/*.h menus/*.cpp menus/*.h save/*.cpp \
         save/*.h platform/kit.h platform/kit_record.* platform/common_* tests/fuzz/fuzz_slot.cpp |
-        grep -v '^app/main.cpp$' | xargs python3 tests/fuzz/cp932_tree.py "$root" "$src")
+        grep -v '^app/main.cpp$' | xargs python3 tools/cp932_tree.py "$root" "$src")
     newest_header=$(ls -t "$src"/*/*.h | head -1)
     game_flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
                 -fno-sanitize-recover=undefined -I$src"

@@ -23,9 +23,6 @@ namespace {
 namespace fs = std::filesystem;
 using nlohmann::json;
 
-const char* const kCommands[] = {"攻撃", "特異", "蓄積", "防御", "回避",
-                                 "道具", "回復", "捨身", "退却"};
-
 json readFile(const fs::path& p) {
     std::ifstream in(p);
     return json::parse(in);

@@ -20,6 +20,7 @@ namespace {
 
 using kittest::frame;
 using kittest::rgb;
+using kittest::utf8;
 
 std::vector<std::string> filesIn(const std::string& dir) {
     std::vector<std::string> names;
@@ -56,8 +57,8 @@ TEST(FrameTest, WindowIsScaledAndTitledInUtf8) {
     EXPECT_EQ(w, 640);
     EXPECT_EQ(h, 480);
     kit::setWindowTitle("オルネス ver1");  // cp932 in memory
-    EXPECT_STREQ(kit::windowTitle(), U8("オルネス ver1"));
-    EXPECT_STREQ(SDL_GetWindowTitle(kit::sdl::core().window), U8("オルネス ver1"));
+    EXPECT_STREQ(kit::windowTitle(), utf8(u8"オルネス ver1"));
+    EXPECT_STREQ(SDL_GetWindowTitle(kit::sdl::core().window), utf8(u8"オルネス ver1"));
     kit::setWindowIcon(103);
     EXPECT_EQ(kit::changeWindowMode(true), 0);
     EXPECT_EQ(kit::setDrawToBackBuffer(), 0);
@@ -156,7 +157,7 @@ TEST(FrameTest, HeadlessMessageBoxGoesToStderrInUtf8) {
     ::testing::internal::CaptureStderr();
     kit::messageBox("エラー", "ファイルがありません");
     std::string err = ::testing::internal::GetCapturedStderr();
-    EXPECT_EQ(err, std::string(U8("エラー: ファイルがありません\n")));
+    EXPECT_EQ(err, std::string(utf8(u8"エラー: ファイルがありません\n")));
 }
 
 // Last in this file on purpose: it restarts the kit, as a closed window ends a run.

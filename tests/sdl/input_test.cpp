@@ -93,12 +93,15 @@ TEST(InputTest, AltEnterIsNotAReturnPress) {
     uint8_t keys[256] = {};
     kit::keyStates(keys);
     EXPECT_EQ(keys[kit::KEY_RETURN], 0);
+    EXPECT_TRUE(kit::sdl::core().fullscreen);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE) << "no mouse pointer in fullscreen";
     kittest::pushKey(SDL_SCANCODE_RETURN, false, KMOD_LALT);
     kittest::pushKey(SDL_SCANCODE_F4, true);  // back to windowed
     kit::processMessages();
     kittest::pushKey(SDL_SCANCODE_F4, false);
     kit::processMessages();
     EXPECT_FALSE(kit::sdl::core().fullscreen);
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_ENABLE) << "the pointer is back in a window";
 }
 
 }  // namespace

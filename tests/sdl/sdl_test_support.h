@@ -10,9 +10,10 @@
 
 namespace kittest {
 
-// UTF-8 text (u8"" literals are char8_t in C++20; plain literals here are cp932).
+// UTF-8 text (u8"" literals are char8_t in C++20; plain literals here are cp932). Write
+// the u8 at the literal: clang builds compile a copy of the sources with the plain
+// literals turned into cp932, which must see which ones are UTF-8.
 inline const char* utf8(const char8_t* s) { return reinterpret_cast<const char*>(s); }
-#define U8(literal) ::kittest::utf8(u8##literal)
 
 // The data directory the kit was configured with (a fresh temporary directory).
 const std::string& dataDir();

@@ -16,6 +16,7 @@ namespace {
 
 using kittest::frame;
 using kittest::rgb;
+using kittest::utf8;
 
 struct FontCase {
     const char* name;
@@ -182,15 +183,15 @@ struct EntryCase {
 
 TEST(TextEntryTest, TypingEditingAndFinishing) {
     const EntryCase cases[] = {
-        {"limit never splits a character", 5, true, {U8("あいう"), U8("A")}, "あいA", 0},
-        {"backspace removes one character", 10, true, {U8("Aあ"), "<BS>"}, "A", 0},
-        {"backspace finds boundaries from the start", 10, true, {U8("メメ"), "<BS>"}, "メ", 0},
-        {"backspace on empty text", 4, true, {"<BS>", "<BS>", U8("B")}, "B", 0},
-        {"return finishes and later text is ignored", 8, true, {U8("AB"), "<RET>", U8("C")}, "AB", 1},
-        {"escape cancels when allowed", 8, true, {U8("A"), "<ESC>"}, "A", 2},
-        {"escape ignored when not allowed", 8, false, {U8("A"), "<ESC>", U8("B")}, "AB", 0},
-        {"scripted return finishes", 8, false, {U8("Z"), "<SCRIPTED-RET>"}, "Z", 1},
-        {"scripted typing keeps the limit", 4, true, {"<TYPED>", U8("Aいう"), "<SCRIPTED-RET>"}, "Aい", 1},
+        {"limit never splits a character", 5, true, {utf8(u8"あいう"), utf8(u8"A")}, "あいA", 0},
+        {"backspace removes one character", 10, true, {utf8(u8"Aあ"), "<BS>"}, "A", 0},
+        {"backspace finds boundaries from the start", 10, true, {utf8(u8"メメ"), "<BS>"}, "メ", 0},
+        {"backspace on empty text", 4, true, {"<BS>", "<BS>", utf8(u8"B")}, "B", 0},
+        {"return finishes and later text is ignored", 8, true, {utf8(u8"AB"), "<RET>", utf8(u8"C")}, "AB", 1},
+        {"escape cancels when allowed", 8, true, {utf8(u8"A"), "<ESC>"}, "A", 2},
+        {"escape ignored when not allowed", 8, false, {utf8(u8"A"), "<ESC>", utf8(u8"B")}, "AB", 0},
+        {"scripted return finishes", 8, false, {utf8(u8"Z"), "<SCRIPTED-RET>"}, "Z", 1},
+        {"scripted typing keeps the limit", 4, true, {"<TYPED>", utf8(u8"Aいう"), "<SCRIPTED-RET>"}, "Aい", 1},
     };
     int32_t font = kit::createFont(10, 1, kit::FONT_PLAIN);
     for (const EntryCase& c : cases) {

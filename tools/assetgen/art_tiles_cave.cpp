@@ -8,13 +8,13 @@ namespace art::tiles {
 
 std::vector<TileDef> caveTiles() {
     using namespace layout;
-    const Ramp& r = kCave;
-    auto Fl = [r](Tile& t) {
+    const Ramp& r = kCave;  // a static ramp: the lambdas below use it without capturing it
+    auto Fl = [](Tile& t) {
         t.fill(0, 0, 16, 16, r[2]);
         t.set(3, 4, r[3]), t.set(4, 4, r[1]), t.set(11, 10, r[3]), t.set(12, 11, r[1]),
             t.set(7, 13, r[1]);
     };
-    auto face = [r](Tile& t, bool low) {
+    auto face = [](Tile& t, bool low) {
         t.fill(0, 0, 16, 16, r[1]);
         for (int y = 2; y < 16; y += 5) {
             t.hline(0, 15, y, r[0]);
@@ -26,7 +26,7 @@ std::vector<TileDef> caveTiles() {
         else
             t.hline(0, 15, 0, r[3]);
     };
-    auto rail = [r](Tile& t, bool vertical) {
+    auto rail = [](Tile& t, bool vertical) {
         t.fill(0, 0, 16, 16, r[2]);
         for (int k = 1; k < 16; k += 4) {
             if (vertical)
@@ -45,7 +45,7 @@ std::vector<TileDef> caveTiles() {
     std::vector<TileDef> v = {
         {C_FLOOR, true, Fl},
         {C_FLOOR_B, true,
-         [Fl, r](Tile& t) {
+         [Fl](Tile& t) {
              Fl(t);
              t.line(2, 10, 6, 7, r[0]);
              t.line(6, 7, 9, 8, r[0]);
@@ -69,13 +69,13 @@ std::vector<TileDef> caveTiles() {
                  t.hline(3, 12, y, rgb(170, 120, 70)), t.hline(5, 10, y + 1, rgb(90, 60, 40));
          }},
         {C_STAIRS_DOWN, true,
-         [r](Tile& t) {
+         [](Tile& t) {
              t.fill(0, 0, 16, 16, rgb(12, 8, 12));
              for (int k = 0; k < 4; ++k)
                  t.fill(1 + k, k * 4, 14 - 2 * k, 3, mix(r[3], rgb(12, 8, 12), k * 0.25));
          }},
         {C_STAIRS_UP, true,
-         [r](Tile& t) {
+         [](Tile& t) {
              t.fill(0, 0, 16, 16, r[0]);
              for (int k = 0; k < 4; ++k)
                  t.fill(1, 12 - k * 4, 14, 4, mix(r[2], r[4], k * 0.25)),
