@@ -30,7 +30,9 @@ failures=0
 expect() {  # what the pointer over the middle of the screen must look like, and why
     local want=$1 why=$2 got=
     for _ in $(seq 30); do  # the game acts on the key at its next frame
-        xdotool mousemove --sync 512 384 mousemove --sync 510 380
+        # Xvfb starts the pointer at the middle (512, 384): a --sync move to where it
+        # already is waits for a motion that never comes, so both points differ from it.
+        xdotool mousemove --sync 500 370 mousemove --sync 510 380
         got=$("$probe")
         [ "$got" = "$want" ] && break
         sleep 0.1
