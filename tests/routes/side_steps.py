@@ -85,3 +85,7 @@ fight_at(3, 6, "Left", "supper: mushrooms")
 fight_at(22, 6, "Right", "supper: greens")
 go(12, 16, "supper: home")
 back_to_list("supper done")
+
+# ---- 修練場・壱: three fights in a row, "yes" to the third ----
+choose_scenario_row("修練場・壱", "arena one")
+back_to_list("arena one done", limit=40000)

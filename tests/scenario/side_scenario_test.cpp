@@ -1,0 +1,116 @@
+// The free scenarios played from the story select as a player takes them up after the
+// first act (the save vesk_side_start_save writes through the real start-up): the
+// training field, Finn's errand with her lost ledger, the supper from the back hill and
+// the first training ground. The input script comes from tests/routes/make_route.py
+// (side_steps.py). Each scenario must hand over its reward once and end back in the
+// story select's scenario list; the monsters beaten on a field stay beaten.
+// Screenshots of the new fields and of a townsperson go to the run's directory.
+#include <gtest/gtest.h>
+#include <unistd.h>
+
+#include <filesystem>
+#include <nlohmann/json.hpp>
+#include <string>
+
+#include "route_play.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+using nlohmann::json;
+
+int count(const json& d, int item) {
+    int n = 0;
+    for (const auto& e : d["inventory"])
+        if (e["itemId"] == item) ++n;
+    return n;
+}
+
+bool inScenarioList(const json& d) {
+    return d["scenes"]["SCENE_STORY_SELECT"] == 1 && d["story"]["storySelectState"] == 2;
+}
+
+// The live event standing on (x, y) of the current map, or null.
+json eventAt(const json& d, int x, int y) {
+    for (const auto& e : d["liveEvents"])
+        if (e["cell"][0] == x && e["cell"][1] == y) return e;
+    return nullptr;
+}
+
+constexpr int kSpeedRing = 152, kSkillRing = 156, kLifeRing = 169, kEvasionRing = 154,
+              kLedger = 386, kLunch = 30;
+
+TEST(SideScenario, TrainingErrandSupperAndTheFirstTrainingGroundFromTheStorySelect) {
+    if (!fs::exists(fs::path(VESK_EXE).parent_path() / "material" / ".generated"))
+        GTEST_SKIP() << "the game's pictures were not generated in this build";
+    const fs::path dir = fs::temp_directory_path() / ("vesk-side-save-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    const fs::path data = route::startSaveData(dir, VESK_SIDE_START_SAVE);
+    ASSERT_FALSE(data.empty());
+    const auto marks = route::checkpoints("side");
+    ASSERT_TRUE(marks.count("arena one done"))
+        << "the route plays to the first training ground's end";
+    const std::map<std::string, int> shots = {
+        {"training-field.png", marks.at("training field") + 2},
+        {"back-hill.png", marks.at("supper: berries") - 30}};
+    const route::Played run =
+        route::play("side", route::script("side"), marks, marks.at("arena one done"), data, shots);
+    ASSERT_TRUE(run.ran) << run.command;
+
+    const json loaded = run.at("loaded");
+    EXPECT_EQ(loaded["story"]["storySelectState"], 10);
+    for (int item : {kSpeedRing, kSkillRing, kLifeRing, kEvasionRing})
+        EXPECT_EQ(count(loaded, item), 0) << item;
+
+    {
+        SCOPED_TRACE("はじめての訓練");
+        const json field = run.at("training field");
+        EXPECT_EQ(field["field"]["currentMap"], 10);
+        EXPECT_FALSE(eventAt(field, 10, 8).is_null()) << "the slimes block the first gap";
+        const json rabbits = run.at("training: rabbits");
+        EXPECT_TRUE(eventAt(rabbits, 10, 8).is_null()) << "the slimes beaten are gone";
+        const json done = run.at("training done");
+        EXPECT_TRUE(inScenarioList(done));
+        EXPECT_EQ(count(done, kSpeedRing), 1) << "アコース's ring";
+        EXPECT_GE(done["skillPoints"].get<int>(), rabbits["skillPoints"].get<int>() + 20)
+            << "twenty skill points besides the last fight's";
+    }
+    {
+        SCOPED_TRACE("フィンさんのおつかい");
+        const json road = run.at("farm road");
+        EXPECT_EQ(road["field"]["currentMap"], 11);
+        const json dogs = run.at("errand: dogs by the ledger");
+        EXPECT_EQ(count(dogs, kLedger), 0);
+        const json done = run.at("errand done");
+        EXPECT_TRUE(inScenarioList(done));
+        EXPECT_EQ(count(done, kLedger), 0) << "the ledger went back to Finn";
+        EXPECT_EQ(count(done, kLifeRing), 1) << "her reward for it";
+    }
+    {
+        SCOPED_TRACE("母さんの手料理");
+        EXPECT_EQ(run.at("back hill")["field"]["currentMap"], 12);
+        const json done = run.at("supper done");
+        EXPECT_TRUE(inScenarioList(done));
+        EXPECT_EQ(count(done, kSkillRing), 1) << "the father's ring";
+        EXPECT_EQ(count(done, kLunch), 1) << "the packed lunch";
+        const json greens = run.at("supper: greens");
+        int before = 0, after = 0;
+        for (const auto& r : greens["roster"]) before += r["hp"].get<int>();
+        for (const auto& r : done["roster"]) after += r["hp"].get<int>();
+        EXPECT_GE(after, before) << "the supper heals what the back hill cost";
+    }
+    {
+        SCOPED_TRACE("修練場・壱");
+        const json done = run.at("arena one done");
+        EXPECT_TRUE(inScenarioList(done));
+        EXPECT_EQ(count(done, kEvasionRing), 1) << "the prize of three fights";
+        EXPECT_EQ(count(done, kSpeedRing), 1) << "earlier rewards are kept, not doubled";
+    }
+    if (!::testing::Test::HasFailure()) {
+        fs::remove_all(dir);
+    } else {
+        std::printf("dumps and pictures kept in %s\n", run.dir.c_str());
+    }
+}
+
+}  // namespace
