@@ -1,8 +1,10 @@
 # The free scenarios a player takes up between chapters, run by make_route.py with the
 # fixture vesk_side_start_save (the party at the end of the first act, at the story
-# select): はじめての訓練 (the fenced training field, two gaps with monsters, アコース's
-# last fight), フィンさんのおつかい (the road to the farm, Finn's lost ledger in the wood)
-# and 母さんの手料理 (the back hill: mushrooms, greens and berries, then the supper). Each
+# select): はじめての訓練 (the fenced training field, three gaps with monsters, アコース's
+# last fight), フィンさんのおつかい (the road to the farm, Finn's lost ledger in the wood),
+# 母さんの手料理 (the back hill: mushrooms, greens and berries, then the supper),
+# 坑道の落とし物 (the side tunnel and the miner's ghost) and 修練場・壱 (three fights in a
+# row). Each
 # is chosen from the story select's scenario list and ends back in it.
 
 exec(open(os.path.join(HERE, "paths.py")).read())
@@ -64,7 +66,8 @@ open_chest(2, 2, "Up", "training: the first chest")
 fight_at(10, 8, "Right", "training: slimes")
 open_chest(13, 13, "Down", "training: the second chest")
 fight_at(19, 8, "Right", "training: rabbits")
-examine(26, 8, "Right", "training: akosu")
+fight_at(28, 8, "Right", "training: dogs")
+examine(36, 8, "Right", "training: akosu")
 back_to_list("training done")
 
 # ---- フィンさんのおつかい ----
@@ -85,6 +88,16 @@ fight_at(3, 6, "Left", "supper: mushrooms")
 fight_at(22, 6, "Right", "supper: greens")
 go(12, 16, "supper: home")
 back_to_list("supper done")
+
+# ---- 坑道の落とし物 ----
+choose_scenario_row("坑道の落とし物", "notebook")
+onto_field(13, [4, 17], "side tunnel")
+fight_at(5, 11, "Up", "notebook: moles")
+fight_at(14, 5, "Right", "notebook: spiders")
+fight_at(22, 11, "Down", "notebook: bats")
+open_chest(26, 16, "Right", "notebook: the south chest")
+examine(26, 6, "Right", "notebook: the ghost")
+back_to_list("notebook done")
 
 # ---- 修練場・壱: three fights in a row, "yes" to the third ----
 choose_scenario_row("修練場・壱", "arena one")

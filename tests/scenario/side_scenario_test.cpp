@@ -38,9 +38,9 @@ json eventAt(const json& d, int x, int y) {
 }
 
 constexpr int kSpeedRing = 152, kSkillRing = 156, kLifeRing = 169, kEvasionRing = 154,
-              kLedger = 386, kLunch = 30;
+              kLedger = 386, kLunch = 30, kEarring = 158;
 
-TEST(SideScenario, TrainingErrandSupperAndTheFirstTrainingGroundFromTheStorySelect) {
+TEST(SideScenario, TrainingErrandSupperTunnelAndTheFirstTrainingGroundFromTheStorySelect) {
     if (!fs::exists(fs::path(VESK_EXE).parent_path() / "material" / ".generated"))
         GTEST_SKIP() << "the game's pictures were not generated in this build";
     const fs::path dir = fs::temp_directory_path() / ("vesk-side-save-" + std::to_string(getpid()));
@@ -98,6 +98,13 @@ TEST(SideScenario, TrainingErrandSupperAndTheFirstTrainingGroundFromTheStorySele
         for (const auto& r : greens["roster"]) before += r["hp"].get<int>();
         for (const auto& r : done["roster"]) after += r["hp"].get<int>();
         EXPECT_GE(after, before) << "the supper heals what the back hill cost";
+    }
+    {
+        SCOPED_TRACE("坑道の落とし物");
+        EXPECT_EQ(run.at("side tunnel")["field"]["currentMap"], 13);
+        const json done = run.at("notebook done");
+        EXPECT_TRUE(inScenarioList(done));
+        EXPECT_EQ(count(done, kEarring), 1) << "the miner's earring";
     }
     {
         SCOPED_TRACE("修練場・壱");
