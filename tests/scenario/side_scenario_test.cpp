@@ -66,9 +66,9 @@ TEST(SideScenario, TrainingErrandSupperTunnelAndTheFirstTrainingGroundFromTheSto
         SCOPED_TRACE("はじめての訓練");
         const json field = run.at("training field");
         EXPECT_EQ(field["field"]["currentMap"], 10);
-        EXPECT_FALSE(eventAt(field, 10, 8).is_null()) << "the slimes block the first gap";
+        EXPECT_FALSE(eventAt(field, 20, 15).is_null()) << "the slimes block the first gap";
         const json rabbits = run.at("training: rabbits");
-        EXPECT_TRUE(eventAt(rabbits, 10, 8).is_null()) << "the slimes beaten are gone";
+        EXPECT_TRUE(eventAt(rabbits, 20, 15).is_null()) << "the slimes beaten are gone";
         const json done = run.at("training done");
         EXPECT_TRUE(inScenarioList(done));
         EXPECT_EQ(count(done, kSpeedRing), 1) << "アコース's ring";
