@@ -4,7 +4,9 @@
 // the first training ground. The input script comes from tests/routes/make_route.py
 // (side_steps.py). Each scenario must hand over its reward once and end back in the
 // story select's scenario list; the monsters beaten on a field stay beaten.
-// Screenshots of the new fields and of a townsperson go to the run's directory.
+// The second test plays the scenarios the story opens later (Noel's notes, the third
+// training ground, the threatening letter) from a save past the mist. Screenshots of
+// the new fields go to the run's directory.
 #include <gtest/gtest.h>
 #include <unistd.h>
 
@@ -113,6 +115,52 @@ TEST(SideScenario, TrainingErrandSupperTunnelAndTheFirstTrainingGroundFromTheSto
         EXPECT_EQ(count(done, kEvasionRing), 1) << "the prize of three fights";
         EXPECT_EQ(count(done, kSpeedRing), 1) << "earlier rewards are kept, not doubled";
     }
+    if (!::testing::Test::HasFailure()) {
+        fs::remove_all(dir);
+    } else {
+        std::printf("dumps and pictures kept in %s\n", run.dir.c_str());
+    }
+}
+
+TEST(SideScenario, NoelsNotesTheThirdTrainingGroundAndTheLetterPastTheMist) {
+    if (!fs::exists(fs::path(VESK_EXE).parent_path() / "material" / ".generated"))
+        GTEST_SKIP() << "the game's pictures were not generated in this build";
+    const fs::path dir =
+        fs::temp_directory_path() / ("vesk-side-late-save-" + std::to_string(getpid()));
+    fs::remove_all(dir);
+    const fs::path data = route::startSaveData(dir, VESK_SIDE_LATE_SAVE);
+    ASSERT_FALSE(data.empty());
+    const auto marks = route::checkpoints("side_late");
+    ASSERT_TRUE(marks.count("letter done")) << "the route plays to the letter's end";
+    const route::Played run =
+        route::play("side-late", route::script("side_late"), marks, marks.at("letter done"), data,
+                    {{"observatory.png", marks.at("observatory") + 2},
+                     {"rock-field.png", marks.at("rock field") + 2}});
+    ASSERT_TRUE(run.ran) << run.command;
+    constexpr int kSpiritRobe = 85, kKnightGreaves = 137, kAshPatch = 400, kOldCoin = 385,
+                  kLetter = 404;
+
+    const json loaded = run.at("loaded");
+    EXPECT_EQ(count(loaded, kLetter), 1);
+    bool letterRow = false;
+    for (const auto& r : loaded["story"]["destinationOpen"]) letterRow = letterRow || r == 60;
+    EXPECT_TRUE(letterRow) << "the letter opens row 60 once the mist is gone";
+
+    EXPECT_EQ(run.at("observatory")["field"]["currentMap"], 15);
+    const json noel = run.at("noel done");
+    EXPECT_TRUE(inScenarioList(noel));
+    EXPECT_EQ(count(noel, kSpiritRobe), 1) << "Noel's robe after the three spirits";
+
+    const json arena = run.at("arena three done");
+    EXPECT_TRUE(inScenarioList(arena));
+    EXPECT_EQ(count(arena, kKnightGreaves), 1) << "the third training ground's prize";
+
+    EXPECT_EQ(run.at("rock field")["field"]["currentMap"], 17);
+    const json letter = run.at("letter done");
+    EXPECT_TRUE(inScenarioList(letter));
+    EXPECT_EQ(count(letter, kLetter), 0) << "the letter is handed back";
+    EXPECT_EQ(count(letter, kAshPatch), 1);
+    EXPECT_EQ(count(letter, kOldCoin), 1);
     if (!::testing::Test::HasFailure()) {
         fs::remove_all(dir);
     } else {
