@@ -1,9 +1,10 @@
 // The free scenarios played from the story select as a player takes them up after the
 // first act (the save vesk_side_start_save writes through the real start-up): the
-// training field, Finn's errand with her lost ledger, the supper from the back hill and
-// the first training ground. The input script comes from tests/routes/make_route.py
-// (side_steps.py). Each scenario must hand over its reward once and end back in the
-// story select's scenario list; the monsters beaten on a field stay beaten.
+// training field, Finn's errand with her lost ledger, the supper from the back hill, the
+// miner's side tunnel and the first training ground. The input scripts come from
+// tests/routes/make_route.py (side_steps.py, side_late_steps.py). Each scenario must hand
+// over its reward and end back in the story select's scenario list; the monsters beaten
+// on a field stay beaten.
 // The second test plays the scenarios the story opens later (Noel's notes, the third
 // training ground, the threatening letter) from a save past the mist. Screenshots of
 // the new fields go to the run's directory.
