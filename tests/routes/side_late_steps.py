@@ -1,9 +1,9 @@
 # The free scenarios the story opens later, run by make_route.py with the fixture
 # vesk_side_late_save (the whole company past the mist, the threatening letter in the
 # bag): ノエルの研究ノート (three ice spirits round the observatory, then the lottery in
-# Noel's tent), 修練場・参 (a first pair chosen from a list, a second fight, then the
-# castle's guards) and 謎の脅迫状 (the mist's leftovers on the field by the great rock,
-# then the men who wrote the letter). Each ends back in the scenario list.
+# Noel's tent), 修練場・参 (a first pair chosen from a list, a second fight, the castle's
+# guards, then the frost giants) and 謎の脅迫状 (the mist's leftovers on the field by the
+# great rock, then the men who wrote the letter). Each ends back in the scenario list.
 
 exec(open(os.path.join(HERE, "side_steps.py")).read().split("load_first_book()")[0])
 

@@ -4,7 +4,7 @@
 # last fight), フィンさんのおつかい (the road to the farm, Finn's lost ledger in the wood),
 # 母さんの手料理 (the back hill: mushrooms, greens and berries, then the supper),
 # 坑道の落とし物 (the side tunnel and the miner's ghost) and 修練場・壱 (three fights in a
-# row). Each
+# row, then two more). Each
 # is chosen from the story select's scenario list and ends back in it.
 
 exec(open(os.path.join(HERE, "paths.py")).read())

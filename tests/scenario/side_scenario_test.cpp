@@ -41,7 +41,7 @@ json eventAt(const json& d, int x, int y) {
 }
 
 constexpr int kSpeedRing = 152, kSkillRing = 156, kLifeRing = 169, kEvasionRing = 154,
-              kLedger = 386, kLunch = 30, kEarring = 158;
+              kLedger = 386, kLunch = 30, kEarring = 158, kFeather = 55;
 
 TEST(SideScenario, TrainingErrandSupperTunnelAndTheFirstTrainingGroundFromTheStorySelect) {
     if (!fs::exists(fs::path(VESK_EXE).parent_path() / "material" / ".generated"))
@@ -114,6 +114,7 @@ TEST(SideScenario, TrainingErrandSupperTunnelAndTheFirstTrainingGroundFromTheSto
         const json done = run.at("arena one done");
         EXPECT_TRUE(inScenarioList(done));
         EXPECT_EQ(count(done, kEvasionRing), 1) << "the prize of three fights";
+        EXPECT_EQ(count(done, kFeather), 1) << "and of the two more after them";
         EXPECT_EQ(count(done, kSpeedRing), 1) << "earlier rewards are kept, not doubled";
     }
     if (!::testing::Test::HasFailure()) {
@@ -139,7 +140,7 @@ TEST(SideScenario, NoelsNotesTheThirdTrainingGroundAndTheLetterPastTheMist) {
                      {"rock-field.png", marks.at("rock field") + 2}});
     ASSERT_TRUE(run.ran) << run.command;
     constexpr int kSpiritRobe = 85, kKnightGreaves = 137, kAshPatch = 400, kOldCoin = 385,
-                  kLetter = 404;
+                  kLetter = 404, kSkillEarring = 167;
 
     const json loaded = run.at("loaded");
     EXPECT_EQ(count(loaded, kLetter), 1);
@@ -155,6 +156,7 @@ TEST(SideScenario, NoelsNotesTheThirdTrainingGroundAndTheLetterPastTheMist) {
     const json arena = run.at("arena three done");
     EXPECT_TRUE(inScenarioList(arena));
     EXPECT_EQ(count(arena, kKnightGreaves), 1) << "the third training ground's prize";
+    EXPECT_EQ(count(arena, kSkillEarring), 1) << "and the frost giants' after it";
 
     EXPECT_EQ(run.at("rock field")["field"]["currentMap"], 17);
     const json letter = run.at("letter done");
