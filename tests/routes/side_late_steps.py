@@ -1,0 +1,32 @@
+# The free scenarios the story opens later, run by make_route.py with the fixture
+# vesk_side_late_save (the whole company past the mist, the threatening letter in the
+# bag): ノエルの研究ノート (three ice spirits round the observatory, then the lottery in
+# Noel's tent), 修練場・参 (a first pair chosen from a list, a second fight, the castle's
+# guards, then the frost giants) and 謎の脅迫状 (the mist's leftovers on the field by the
+# great rock, then the men who wrote the letter). Each ends back in the scenario list.
+
+exec(open(os.path.join(HERE, "side_steps.py")).read().split("load_first_book()")[0])
+
+load_first_book()
+
+# ---- ノエルの研究ノート ----
+choose_scenario_row("ノエルの研究ノート", "noel")
+onto_field(15, [24, 12], "observatory")
+fight_at(13, 17, "Left", "noel: west spirit")
+fight_at(36, 17, "Right", "noel: east spirit")
+fight_at(24, 24, "Down", "noel: south spirit")
+examine(24, 10, "Up", "noel: the tent")
+back_to_list("noel done")
+
+# ---- 修練場・参 ----
+choose_scenario_row("修練場・参", "arena three")
+back_to_list("arena three done", limit=60000)
+
+# ---- 謎の脅迫状 ----
+choose_scenario_row("謎の脅迫状", "letter")
+onto_field(17, [12, 21], "rock field")
+fight_at(18, 21, "Right", "letter: the first leftover")
+fight_at(28, 21, "Right", "letter: the second leftover")
+fight_at(34, 16, "Up", "letter: the watcher")
+examine(34, 11, "Up", "letter: the men")
+back_to_list("letter done", limit=40000)
