@@ -35,6 +35,7 @@
 #include <vector>
 
 #include "app/game_state.h"
+#include "app/heap.h"
 #include "app/input_script.h"
 #include "app/scene.h"
 #include "app/startup.h"
@@ -44,6 +45,9 @@
 extern char** environ;
 
 namespace {
+
+// The heap as the game sets it up, before any benchmark runs.
+[[maybe_unused]] const bool kHeapAsTheGame = (setUpHeap(), true);
 
 double processCpuMs() {
     timespec t{};

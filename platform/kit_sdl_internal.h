@@ -9,6 +9,8 @@
 
 #include "platform/kit.h"
 
+struct Mix_Chunk;
+
 namespace kit::sdl {
 
 constexpr int kScreenW = 320;
@@ -72,6 +74,9 @@ void releaseKeyInputsOnEnd();
 void openAudio();  // after SDL audio init; sets core().audioOpen
 void closeAudio();
 void pauseAudio(bool paused);
+// A 16-bit PCM wave at the mixer's rate as a chunk, or nullptr for any other file (the
+// mixer's loader then converts it, or says why it cannot).
+Mix_Chunk* loadPlainWave(const char* path);
 void serviceMusic();  // every present: starts a MIDI song its loader has made
 
 // Input: event handling and per-frame book-keeping.

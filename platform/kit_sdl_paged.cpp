@@ -25,19 +25,24 @@ PagedPicture::PagedPicture(const uint32_t* pixels, int w, int h) : width_(w), he
         b.rows = std::min(kBandRows, h - top);
         const uint32_t* p = pixels + static_cast<size_t>(top) * static_cast<size_t>(w);
         const size_t n = static_cast<size_t>(b.rows) * static_cast<size_t>(w);
-        for (size_t k = 0; k < n;) {
-            size_t run = 1;
-            while (k + run < n && p[k + run] == p[k]) ++run;
-            b.runs.push_back(static_cast<uint32_t>(run));
-            b.runs.push_back(p[k]);
-            k += run;
+        // Runs counted first: the band's runs are allocated once, at their size.
+        size_t runs = 0;
+        for (size_t k = 0; k < n; ++runs) {
+            const uint32_t pixel = p[k];
+            while (k < n && p[k] == pixel) ++k;
         }
-        if (b.runs.size() * 2 <= n) {
-            b.runs.shrink_to_fit();
+        if (runs * 4 <= n) {
+            b.runs.reserve(runs * 2);
+            for (size_t k = 0; k < n;) {
+                size_t run = 1;
+                while (k + run < n && p[k + run] == p[k]) ++run;
+                b.runs.push_back(static_cast<uint32_t>(run));
+                b.runs.push_back(p[k]);
+                k += run;
+            }
             continue;
         }
         // Too busy to gain from runs: a texture for good.
-        b.runs = {};
         b.texture = SDL_CreateTexture(core().renderer, SDL_PIXELFORMAT_ARGB8888,
                                       SDL_TEXTUREACCESS_STATIC, w, b.rows);
         if (b.texture != nullptr) SDL_UpdateTexture(b.texture, nullptr, p, w * 4);

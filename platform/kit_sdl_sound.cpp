@@ -331,16 +331,19 @@ int32_t loadSound(const char* path, int bufferCount) {
         Mix_FreeMusic(probe);
         sound.stream = path;
     } else {
-        sound.chunk = Mix_LoadWAV(path);
+        sound.chunk = loadPlainWave(path);
         if (sound.chunk == nullptr) {
-            warn("cannot load sound %s: %s", path, Mix_GetError());
-            return -1;
-        }
-        // The mixer leaves the converted samples in the buffer its conversion steps
-        // needed, several times their size: keep only the samples.
-        if (sound.chunk->allocated != 0 && sound.chunk->alen > 0) {
-            if (void* exact = SDL_realloc(sound.chunk->abuf, sound.chunk->alen))
-                sound.chunk->abuf = static_cast<Uint8*>(exact);
+            sound.chunk = Mix_LoadWAV(path);
+            if (sound.chunk == nullptr) {
+                warn("cannot load sound %s: %s", path, Mix_GetError());
+                return -1;
+            }
+            // The mixer leaves the converted samples in the buffer its conversion steps
+            // needed, several times their size: keep only the samples.
+            if (sound.chunk->allocated != 0 && sound.chunk->alen > 0) {
+                if (void* exact = SDL_realloc(sound.chunk->abuf, sound.chunk->alen))
+                    sound.chunk->abuf = static_cast<Uint8*>(exact);
+            }
         }
     }
     auto it =

@@ -395,6 +395,10 @@ int drawString(int x, int y, const char* text, Color c, int32_t font, Color edge
     Font* f = fontFor(font);
     if (f == nullptr || text == nullptr || st.renderer == nullptr) return -1;
     if (!st.drawing) return 0;
+    // A row wholly above or below the frame draws nothing and makes no glyphs (the credits
+    // would otherwise make every glyph of the whole roll on their first frame). The margin
+    // of a cell keeps edges and tall glyphs that reach into the frame.
+    if (y - f->size >= kScreenH || y + 2 * f->size <= 0) return 0;
     const SDL_Color body = brightened(c);
     const SDL_Color edge = brightened(edgeColor);
     const Uint8 alpha = st.blendMode == 1 ? static_cast<Uint8>(st.blendParam) : 255;

@@ -2,14 +2,25 @@
 
 #include <cstring>
 
-EventRecord storyEvents[STORY_CHAPTERS][STORY_EVENTS_PER_CHAPTER];
+namespace {
+
+EventRecord working[STORY_CHAPTERS][STORY_EVENTS_PER_CHAPTER];
+bool copied[STORY_CHAPTERS];
+
+}  // namespace
 
 // The built-in rows (builtinStoryEvents) are written by the content compiler.
-void loadStoryEvents() { std::memcpy(storyEvents, builtinStoryEvents(), sizeof(storyEvents)); }
+void loadStoryEvents() {
+    std::memset(copied, 0, sizeof(copied));
+}
 
 EventRecord* storyEvent(int32_t chapter, int32_t number) {
     if (chapter < 0 || chapter >= STORY_CHAPTERS || number < 0 ||
         number >= STORY_EVENTS_PER_CHAPTER)
         return nullptr;
-    return &storyEvents[chapter][number];
+    if (!copied[chapter]) {
+        std::memcpy(working[chapter], builtinStoryEvents()[chapter], sizeof(working[chapter]));
+        copied[chapter] = true;
+    }
+    return &working[chapter][number];
 }

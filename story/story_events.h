@@ -9,12 +9,11 @@
 
 enum : int32_t { STORY_CHAPTERS = 30, STORY_EVENTS_PER_CHAPTER = 50 };
 
-extern EventRecord storyEvents[STORY_CHAPTERS][STORY_EVENTS_PER_CHAPTER];
-
 // The built-in rows (all 1500; rows nobody wrote are empty scripts).
 const EventRecord (*builtinStoryEvents())[STORY_EVENTS_PER_CHAPTER];
 
-// Start-up: copies the built-in rows into the working table.
+// Start-up: the working table starts over from the built-in rows. A chapter is copied
+// on its first use, so a start-up writes none of the table's megabyte.
 void loadStoryEvents();
 // A working record, or nullptr for a pair outside the table.
 EventRecord* storyEvent(int32_t chapter, int32_t number);

@@ -4,9 +4,12 @@
 #include <gtest/gtest.h>
 
 #include <cstdio>
+#include <cstring>
 #include <string>
+#include <utility>
 #include <vector>
 
+#include "platform/kit_sdl_internal.h"
 #include "tests/sdl/sdl_test_support.h"
 
 namespace {
@@ -112,6 +115,94 @@ TEST_F(SoundTest, VolumeMapsTo128Steps) {
         EXPECT_EQ(Mix_VolumeMusic(-1), c.mixer) << c.volume;
     }
     EXPECT_EQ(kit::setSoundVolume(-1, 100), -1);
+}
+
+// A wave file: `fmt` then `extra` chunks then "data" claiming `claimed` bytes (or the
+// samples' size) with `samples` written.
+struct Wave {
+    uint16_t channels = 1, bits = 16;
+    uint32_t rate = 22050;
+    std::vector<int16_t> samples;
+    std::vector<std::string> extra;  // whole chunks (id, size, body, pad)
+    uint32_t claimed = 0;
+    std::string write(const std::string& name) const {
+        std::string v = "RIFF....WAVEfmt ";
+        const auto put = [&v](uint32_t x, int bytes) {
+            for (int i = 0; i < bytes; ++i) v += static_cast<char>(x >> (8 * i) & 0xFF);
+        };
+        put(16, 4);
+        put(1, 2);
+        put(channels, 2);
+        put(rate, 4);
+        put(rate * channels * bits / 8, 4);
+        put(channels * bits / 8, 2);
+        put(bits, 2);
+        for (const std::string& c : extra) v += c;
+        v += "data";
+        put(claimed != 0 ? claimed : static_cast<uint32_t>(samples.size() * 2), 4);
+        for (int16_t x : samples) put(static_cast<uint16_t>(x), 2);
+        for (int i = 0; i < 4; ++i) v[4 + i] = static_cast<char>((v.size() - 8) >> (8 * i) & 0xFF);
+        const std::string path = kittest::dataDir() + "/" + name;
+        FILE* f = std::fopen(path.c_str(), "wb");
+        std::fwrite(v.data(), 1, v.size(), f);
+        std::fclose(f);
+        return path;
+    }
+};
+
+std::vector<int16_t> chunkSamples(const Mix_Chunk* c) {
+    std::vector<int16_t> out(c->alen / 2);
+    std::memcpy(out.data(), c->abuf, out.size() * 2);
+    return out;
+}
+
+// Effects in the mixer's own format skip its converter: the same samples (within the
+// converter's rounding of one step), a mono file on both channels; a file in any other
+// format, or damaged, is left to the mixer.
+TEST_F(SoundTest, PlainWavesLoadAsTheMixerWouldLoadThem) {
+    Wave mono;
+    mono.samples = {0, 1, -1, 32767, -32768, 1234, -4321, 77};
+    Wave listed = mono;
+    listed.extra = {std::string("LIST\x03\0\0\0abc\0", 12)};
+    Wave stereo = mono;
+    stereo.channels = 2;
+    Wave cut = mono;
+    cut.claimed = 400;  // more than the file holds: the frames present are kept
+    for (const auto& [name, wave] : {std::pair{"mono.wav", mono}, std::pair{"listed.wav", listed},
+                                     std::pair{"stereo.wav", stereo}, std::pair{"cut.wav", cut}}) {
+        const std::string path = wave.write(name);
+        Mix_Chunk* plain = kit::sdl::loadPlainWave(path.c_str());
+        ASSERT_NE(plain, nullptr) << name;
+        const std::vector<int16_t> got = chunkSamples(plain);
+        Mix_FreeChunk(plain);
+        std::vector<int16_t> want;
+        for (size_t i = 0; i < wave.samples.size(); ++i)
+            for (int copy = 0; copy < (wave.channels == 1 ? 2 : 1); ++copy)
+                want.push_back(wave.samples[i]);
+        EXPECT_EQ(got, want) << name;
+        if (wave.claimed != 0) continue;
+        Mix_Chunk* mixer = Mix_LoadWAV(path.c_str());
+        ASSERT_NE(mixer, nullptr) << name;
+        const std::vector<int16_t> theirs = chunkSamples(mixer);
+        Mix_FreeChunk(mixer);
+        ASSERT_EQ(theirs.size(), got.size()) << name;
+        for (size_t i = 0; i < got.size(); ++i)
+            EXPECT_NEAR(theirs[i], got[i], 1) << name << " " << i;
+    }
+    Wave eightBit = mono, faster = mono, noFormat = mono;
+    eightBit.bits = 8;
+    faster.rate = 44100;
+    const std::string damaged = noFormat.write("damaged.wav");
+    if (FILE* f = std::fopen(damaged.c_str(), "r+b")) {
+        std::fseek(f, 12, SEEK_SET);
+        std::fputs("junk", f);  // the format chunk is gone
+        std::fclose(f);
+    }
+    for (const std::string& path :
+         {eightBit.write("eight.wav"), faster.write("faster.wav"), damaged})
+        EXPECT_EQ(kit::sdl::loadPlainWave(path.c_str()), nullptr) << path;
+    EXPECT_GE(kit::loadSound(faster.write("faster.wav").c_str(), 1), 0) << "the mixer converts it";
+    EXPECT_EQ(kit::loadSound(damaged.c_str(), 1), -1);
 }
 
 std::string writeMidi(const std::string& name) {

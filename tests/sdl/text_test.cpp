@@ -102,6 +102,30 @@ TEST_F(TextTest, MixedWidthsFollowTheGrid) {
     }
 }
 
+// Rows that reach into the frame keep their ink at its edges; rows wholly outside it
+// draw nothing (and are not made).
+TEST_F(TextTest, RowsAtTheFramesEdgesKeepTheirInk) {
+    const std::string text = "■■";
+    for (const FontCase& f : kFonts) {
+        int32_t font = kit::createFont(f.size, f.thickness, f.type);
+        ASSERT_GE(font, 0) << f.name;
+        struct Case {
+            int y;
+            bool ink;
+        } cases[] = {{-f.size / 2, true},
+                     {240 - f.size / 2, true},
+                     {-2 * f.size, false},
+                     {240 + f.size, false}};
+        for (const Case& c : cases) {
+            kit::clearScreen();
+            ASSERT_EQ(kit::drawString(20, c.y, text.c_str(), 0xFFFFFF, font, 0), 0);
+            auto [lo, hi] = inkColumns(frame(), 0, 320, 0, 240);
+            EXPECT_EQ(hi != -1, c.ink) << f.name << " at y " << c.y;
+            (void)lo;
+        }
+    }
+}
+
 TEST_F(TextTest, AwkwardCodePointsAndBadBytesPutInkInTheirCell) {
     struct Case {
         const char* name;

@@ -36,7 +36,7 @@ protected:
         std::strcpy(t.lines[2], "three");
     }
     void story(int c, int n, std::vector<int32_t> words) {
-        EventRecord& e = storyEvents[c][n];
+        EventRecord& e = *storyEvent(c, n);
         std::memset(e.script, 0, sizeof(e.script));
         for (size_t i = 0; i < words.size(); ++i) e.script[i] = words[i];
     }

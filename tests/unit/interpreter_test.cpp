@@ -336,17 +336,25 @@ INSTANTIATE_TEST_SUITE_P(
 TEST_F(ScriptTest, SetRewiresAStoryEventAndRefusesWordsOutsideIt) {
     load(1, {CMD_SET, 2, 39, 5, -777, SET_STORY_WORD, CMD_SET, 2, 39, 75, -1, SET_STORY_WORD,
              CMD_SET, 30, 0, 0, -1, SET_STORY_WORD, CMD_END});
-    EventRecord before[STORY_CHAPTERS][STORY_EVENTS_PER_CHAPTER];
-    std::memcpy(before, storyEvents, sizeof(before));
+    const auto table = [] {
+        std::vector<EventRecord> rows;
+        for (int c = 0; c < STORY_CHAPTERS; ++c)
+            for (int n = 0; n < STORY_EVENTS_PER_CHAPTER; ++n) rows.push_back(*storyEvent(c, n));
+        return rows;
+    };
+    const std::vector<EventRecord> before = table();
     runEvent(MODE_FIELD);
-    EXPECT_EQ(storyEvents[2][39].script[5], -777);
-    storyEvents[2][39].script[5] = before[2][39].script[5];
+    EXPECT_EQ(storyEvent(2, 39)->script[5], -777);
+    // A start-up gives the built-in row back.
+    loadStoryEvents();
+    EXPECT_EQ(storyEvent(2, 39)->script[5], builtinStoryEvents()[2][39].script[5]);
     testing::internal::CaptureStderr();
     runEvent(MODE_FIELD);
     runEvent(MODE_FIELD);
     EXPECT_FALSE(testing::internal::GetCapturedStderr().empty());
     EXPECT_EQ(events.scriptPc, 18);
-    EXPECT_EQ(std::memcmp(before, storyEvents, sizeof(before)), 0);
+    const std::vector<EventRecord> after = table();
+    EXPECT_EQ(std::memcmp(before.data(), after.data(), before.size() * sizeof(EventRecord)), 0);
 }
 
 TEST_F(ScriptTest, OpenDestinationAndAnnounceBonusWriteTheStoryFlags) {
