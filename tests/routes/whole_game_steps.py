@@ -33,10 +33,23 @@ def world_row(name, what):
 
 
 def chapter_end(what, limit=20000):
-    """Confirms through the rest of a chapter until the main list is shown again. Confirm
-    stops once the story select is up, so it cannot pick a row while the list fades in."""
+    """Confirms through the rest of a chapter until the story select is shown again: its
+    top menu (a chapter that ends there) or its main list. Confirm stops once the story
+    select is up, so it cannot pick a row while the list fades in."""
     confirm_to(lambda d: "SCENE_STORY_SELECT" in scenes(d), what, key="Z", gap=10, limit=limit)
-    return confirm_to(story_state(1), what + ": the main list", key="Q", gap=10)
+    return confirm_to(lambda d: story_state(10)(d) or story_state(1)(d), what + ": the story select", key="Q",
+                      gap=10)
+
+
+def to_main_list(what):
+    """From the story select's top menu (or the main list itself): the main list, whose
+    cancel leads to the camp after a chapter."""
+    d = confirm_to(lambda d: story_state(10)(d) or story_state(1)(d), what, key="Q", gap=10)
+    if story_state(10)(d):
+        expect(d, d["story"]["cursor"] == 0, "the top menu's cursor on the main story")
+        press("Z", after=1, gap=1)
+        d = confirm_to(story_state(1), what + ": the main list", key="Q", gap=10)
+    return d
 
 
 def main_row_open(d, row):
@@ -92,6 +105,40 @@ choose_main_row("第一章　霧の森へ", "chapter one")
 d = talk_through("the town's word and the forest")
 expect(d, d["field"]["currentMap"] == 19 and d["field"]["leaderCell"] == [65, 18], "the forest's clearing")
 mark("forest")
+# The way west to the shrine is shut by a wall of mist; it pours out of the hollow under
+# the clearing. The east room holds the forest key, the west room the old bell that clears
+# the hollow's north passage, the north-west room the iron chest the key opens; past the
+# bell's passage the forest's keeper guards the vent.
+examine(48, 12, "Up", "the wall of mist on the way west")
+talk_through("the wall of mist")
+go(67, 14, "to the mist hollow")
+d = talk_through("into the mist hollow")
+expect(d, d["field"]["currentMap"] == 3, "the mist hollow")
+mark("mist hollow")
+examine(36, 15, "Up", "the east room's chest")
+talk_through("the forest key")
+examine(31, 20, "Down", "the east room's second chest")
+talk_through("a salve")
+examine(9, 20, "Down", "the west room's chest")
+talk_through("magic water")
+examine(3, 15, "Up", "the old bell")
+d = talk_through("the bell rung")
+expect(d, not any(e["label"] == "霧の壁" for e in d["liveEvents"]), "the north passage clear")
+mark("bell rung")
+examine(5, 3, "Up", "the iron chest")
+d = talk_through("the iron chest opened with the forest key")
+expect(d, any(e["itemId"] == 79 for e in d["inventory"]), "the chain mail (鎖かたびら) from the iron chest")
+mark("iron chest")
+examine(20, 5, "Up", "the forest's keeper")
+boss_battle(114, "keeper battle")
+d = fight_through("the forest's keeper")
+mark("keeper beaten")
+examine(20, 3, "Up", "the mist's vent")
+talk_through("the vent sealed")
+mark("vent sealed")
+go(20, 24, "out of the hollow")
+d = talk_through("back in the forest")
+expect(d, d["field"]["currentMap"] == 19, "the forest again")
 examine(9, 12, "Up", "to Milfy at the shrine", pred=in_event)
 mark("milfy")
 d = chapter_end("the mist beast, Milfy joins; the chapter ends")
@@ -113,6 +160,7 @@ def camp_screen(cursor, scene, name, what):
     return d
 
 
+to_main_list("after chapter one")
 press("X", after=10)
 confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "the camp", key="Q", gap=10)
 mark("camp")
@@ -154,6 +202,33 @@ boss_battle(126, "bandit battle")
 d = fight_through("the bandit's ambush")
 expect(d, d["field"]["leaderCell"] == [48, 16], "where the bandit stood")
 mark("bandit beaten")
+# The west gate stays shut until the bandits' chief is caught: their den in the northern
+# wood, the silver key in its store room, the iron chest in its east room, the lookout in
+# the north passage, the chief past the save crystal.
+go(44, 9, "to the bandits' den")
+d = talk_through("into the den")
+expect(d, d["field"]["currentMap"] == 4, "the bandits' den")
+mark("hideout")
+examine(3, 13, "Up", "the store room's chest")
+talk_through("the silver key")
+examine(6, 21, "Down", "the store room's second chest")
+talk_through("a high potion")
+examine(32, 14, "Up", "the iron chest")
+d = talk_through("the iron chest opened with the silver key")
+expect(d, any(e["itemId"] == 152 for e in d["inventory"]), "the speed ring (速さの指輪) from the iron chest")
+mark("den iron chest")
+examine(17, 11, "Up", "the lookout")
+d = fight_through("the lookout")
+mark("lookout beaten")
+examine(24, 3, "Up", "the den's chest")
+talk_through("iron greaves")
+examine(17, 4, "Up", "the bandits' chief")
+boss_battle(119, "chief battle")
+d = fight_through("the bandits' chief")
+mark("chief beaten")
+go(17, 22, "out of the den")
+d = talk_through("back on the road")
+expect(d, d["field"]["currentMap"] == 20, "the road again")
 d = go(67, 16, "to the capital's west gate")
 d = talk_through("into the capital")
 expect(d, d["field"]["currentMap"] == 42, "the capital")
@@ -172,6 +247,7 @@ expect(d, main_row_open(d, 112), "chapter three open")
 mark("chapter two done")
 
 # ---- the formation again: ノエル to the front's right, フォア to the rear ----
+to_main_list("after chapter two")
 camp_screen(3, "SCENE_FORMATION", "formation with noel", "the formation screen after chapter two")
 press("Down", after=25, gap=1)
 press("Z", after=25, gap=1)
@@ -213,6 +289,25 @@ expect(d, d["field"]["currentMap"] == 32, "Mizuha")
 mark("mizuha")
 examine(26, 17, "Up", "to the forest sage", pred=in_event)
 mark("forest sage")
+# The sage sends the party into the old wood north of the village: the west glade, the
+# mantis on the way to the pond, the dead end in the north-east, the king's hollow.
+d = talk_through("the sage's word; into the old wood")
+expect(d, d["field"]["currentMap"] == 5 and d["field"]["leaderCell"] == [21, 28], "the old wood")
+mark("old wood")
+examine(3, 12, "Up", "the west glade's chest")
+talk_through("an antidote")
+examine(30, 22, "Right", "the mantis")
+fight_through("the mantis")
+mark("mantis beaten")
+examine(40, 23, "Down", "the pond's chest")
+d = talk_through("the hunter's coat")
+expect(d, any(e["itemId"] == 86 for e in d["inventory"]), "the hunter's coat (狩人の上着)")
+examine(40, 6, "Up", "the north-east chest")
+talk_through("a high potion")
+examine(29, 2, "Up", "the hollow's chest")
+talk_through("magic water")
+examine(21, 3, "Up", "the old tree king")
+mark("old tree king")
 boss_battle(253, "old tree king battle")
 d = chapter_end("the roulette, the old tree king, the forest mark; the chapter ends")
 expect(d, main_row_open(d, 113), "chapter four open")
@@ -252,6 +347,28 @@ expect(d, any(e["label"] == "湖の賢者" for e in d["liveEvents"]),
 mark("rume again")
 examine(34, 19, "Up", "to the lake sage", pred=in_event)
 mark("lake sage")
+# The sage's question, then down to the lake lord's cave: the key in the south room, the
+# chest in the east grotto, the sluice wheel (its water spirits) that stops the spray in
+# the north passage, the iron chest in the far north-west, the pool.
+d = talk_through("the sage's question; into the lake cave", limit=6000)
+expect(d, d["field"]["currentMap"] == 7 and d["field"]["leaderCell"] == [5, 22], "the lake cave")
+mark("lake cave")
+examine(28, 23, "Down", "the south room's chest")
+talk_through("the copper key")
+examine(41, 22, "Down", "the east grotto's chest")
+talk_through("a salve")
+examine(16, 11, "Up", "the sluice wheel")
+d = fight_through("the sluice shut, the water spirits")
+expect(d, not any(e["label"] == "水しぶき" for e in d["liveEvents"]), "the spray stopped")
+mark("sluice shut")
+examine(3, 3, "Up", "the iron chest")
+d = talk_through("the iron chest opened with the copper key")
+expect(d, any(e["itemId"] == 169 for e in d["inventory"]), "the life ring (命の指輪)")
+examine(41, 7, "Down", "the pool's chest")
+talk_through("spirit water")
+examine(33, 5, "Up", "the lake lord")
+mark("lake lord")
+boss_battle(254, "lake serpent battle")
 d = chapter_end("the question, the lake serpent, the lake mark; the chapter ends")
 expect(d, main_row_open(d, 114), "chapter five open")
 mark("chapter four done")
@@ -303,6 +420,27 @@ expect(d, any(e["label"] == "山の賢者" for e in d["liveEvents"]),
        f"the mountain sage in Gant: {[e['label'] for e in d['liveEvents']]}")
 examine(30, 23, "Up", "to the mountain sage", pred=in_event)
 mark("mountain sage")
+# Dorgan joins and leads the way into the cave south of the pass: the hall's chest, the
+# mine key in the rail room, the iron chest north of it, the rock golem in the north
+# passage, the giant in his hall.
+d = talk_through("the sage, Dorgan joins; into the cave", limit=6000)
+expect(d, d["field"]["currentMap"] == 6 and d["field"]["leaderCell"] == [34, 25], "the giant's cave")
+mark("giant's cave")
+examine(36, 24, "Down", "the hall's chest")
+talk_through("a strong medicine")
+examine(9, 24, "Down", "the rail room's chest")
+talk_through("the mine key")
+examine(13, 8, "Down", "the north-west room's chest")
+talk_through("a steel shard")
+examine(5, 3, "Up", "the iron chest")
+d = talk_through("the iron chest opened with the mine key")
+expect(d, any(e["itemId"] == 158 for e in d["inventory"]), "the strength earring (力の耳飾り)")
+examine(33, 14, "Up", "the rock golem")
+fight_through("the rock golem")
+mark("golem beaten")
+examine(28, 4, "Up", "the cave giant")
+mark("cave giant")
+boss_battle(255, "cave giant battle")
 d = chapter_end("Dorgan joins, the cave giant, the mountain mark, the night; the act ends", limit=30000)
 expect(d, main_row_open(d, 115), "chapter six open")
 mark("act two done")
