@@ -41,14 +41,29 @@ def chapter_end(what, limit=20000):
                       gap=10)
 
 
-def to_main_list(what):
-    """From the story select's top menu (or the main list itself): the main list, whose
-    cancel leads to the camp after a chapter."""
-    d = confirm_to(lambda d: story_state(10)(d) or story_state(1)(d), what, key="Q", gap=10)
-    if story_state(10)(d):
-        expect(d, d["story"]["cursor"] == 0, "the top menu's cursor on the main story")
-        press("Z", after=1, gap=1)
-        d = confirm_to(story_state(1), what + ": the main list", key="Q", gap=10)
+def camp_from_top_menu(what):
+    """From the story select's top menu: the world map (two rows down), whose cancel opens
+    the camp."""
+    d = confirm_to(story_state(10), what + ": the top menu", key="Q", gap=10)
+    expect(d, d["story"]["cursor"] == 0, "the top menu's cursor on its first row")
+    press("Down", after=10, gap=9)
+    press("Down", after=1, gap=9)
+    press("Z", after=10)
+    confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
+    press("X", after=10)
+    return confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, what + ": the camp",
+                      key="Q", gap=10)
+
+
+def camp_to_top_menu(what):
+    """Closes the camp (back on the world map) and takes the world map's last row back to
+    the story select's top menu; returns the world map's dump."""
+    confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, what + ": the camp's menu",
+               key="X", gap=20)
+    press("X", after=10)
+    d = confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
+    world_row("メインメニューに戻る", what + ": back to the story select")
+    confirm_to(story_state(10), what + ": the top menu", key="Q", gap=10)
     return d
 
 
@@ -160,9 +175,7 @@ def camp_screen(cursor, scene, name, what):
     return d
 
 
-to_main_list("after chapter one")
-press("X", after=10)
-confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "the camp", key="Q", gap=10)
+camp_from_top_menu("after chapter one")
 mark("camp")
 camp_screen(0, "SCENE_ITEMS", "items screen", "the items screen")
 camp_screen(2, "SCENE_CHARACTER", "character tab 0", "the members' screen")
@@ -188,7 +201,7 @@ mark("formation changed")
 camp_screen(5, "SCENE_VOLUME", "volume screen", "the volume screen")
 confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
            gap=20)
-d = confirm_to(story_state(1), "the camp closes onto the main list", key="X", gap=20)
+camp_to_top_menu("the camp closes onto the world map")
 mark("camp closed")
 
 # ---- chapter two: the road, the bandit, the capital's temple and library, Noel ----
@@ -247,7 +260,7 @@ expect(d, main_row_open(d, 112), "chapter three open")
 mark("chapter two done")
 
 # ---- the formation again: ノエル to the front's right, フォア to the rear ----
-to_main_list("after chapter two")
+camp_from_top_menu("after chapter two")
 camp_screen(3, "SCENE_FORMATION", "formation with noel", "the formation screen after chapter two")
 press("Down", after=25, gap=1)
 press("Z", after=25, gap=1)
@@ -258,7 +271,7 @@ d = state_at(frame)
 expect(d, roster_ids(d)[:4] == [1, 4, 2, 11], f"フォア in the rear: {roster_ids(d)}")
 confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
            gap=20)
-confirm_to(story_state(1), "the camp closes onto the main list", key="X", gap=20)
+camp_to_top_menu("the camp closes onto the world map after chapter two")
 
 
 
