@@ -89,6 +89,23 @@ def save_into_first_book(name):
     back_to_top_menu("back from the save screen")
 
 
+def save_at_crystal(x, y, key, name):
+    """A save crystal on a dungeon's last stretch: the save screen over the field, the first
+    book, back on the field; marks name."""
+    global frame
+    examine(x, y, key, name + ": the crystal",
+            pred=lambda d: scene_up("SCENE_SAVE")(d) and d["save"]["saveState"] == 1)
+    press("Z", after=5)
+    confirm_to(lambda d: d["save"]["saveMessage"] != "" and d["save"]["saveState"] != 1, name + ": saving",
+               key="Q", gap=5)
+    d = confirm_to(lambda d: d["save"]["saveState"] == 1, name + ": saved", key="Q", gap=10)
+    expect(d, not d["save"]["summaries"][0]["empty"], "the first book holds the game")
+    press("X", after=5, gap=10)
+    d = confirm_to(field_ready, name + ": back on the field", key="Q", gap=10)
+    mark(name)
+    return d
+
+
 # ---- the save screen from the story select's top menu: the first book ----
 save_into_first_book("saved")
 
@@ -144,6 +161,7 @@ examine(5, 3, "Up", "the iron chest")
 d = talk_through("the iron chest opened with the forest key")
 expect(d, any(e["itemId"] == 79 for e in d["inventory"]), "the chain mail (鎖かたびら) from the iron chest")
 mark("iron chest")
+save_at_crystal(16, 8, "Left", "saved before the keeper")
 examine(20, 5, "Up", "the forest's keeper")
 boss_battle(114, "keeper battle")
 d = fight_through("the forest's keeper")
@@ -235,6 +253,7 @@ d = fight_through("the lookout")
 mark("lookout beaten")
 examine(24, 3, "Up", "the den's chest")
 talk_through("iron greaves")
+save_at_crystal(12, 7, "Left", "saved before the chief")
 examine(17, 4, "Up", "the bandits' chief")
 boss_battle(119, "chief battle")
 d = fight_through("the bandits' chief")
@@ -259,16 +278,20 @@ d = chapter_end("Noel joins; the chapter ends")
 expect(d, main_row_open(d, 112), "chapter three open")
 mark("chapter two done")
 
-# ---- the formation again: ノエル to the front's right, フォア to the rear ----
+# ---- the formation again: ノエル to the front's right, ミルフィ, the healer, to the rear ----
+# (フォア stays in front: his practice sword grows only by the blows he lands, and the
+# third act's smith develops it once it has grown.)
 camp_from_top_menu("after chapter two")
 camp_screen(3, "SCENE_FORMATION", "formation with noel", "the formation screen after chapter two")
+# Both cursors stay where the last visit left them: the first on row 0, the second on 1.
+press("Down", after=25, gap=1)
 press("Down", after=25, gap=1)
 press("Z", after=25, gap=1)
 press("Down", after=25, gap=1)
 press("Down", after=25, gap=1)
 press("Z", after=25, gap=25)
 d = state_at(frame)
-expect(d, roster_ids(d)[:4] == [1, 4, 2, 11], f"フォア in the rear: {roster_ids(d)}")
+expect(d, roster_ids(d)[:4] == [1, 11, 4, 2], f"ミルフィ in the rear: {roster_ids(d)}")
 confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
            gap=20)
 camp_to_top_menu("the camp closes onto the world map after chapter two")
@@ -318,7 +341,8 @@ expect(d, any(e["itemId"] == 86 for e in d["inventory"]), "the hunter's coat (�
 examine(40, 6, "Up", "the north-east chest")
 talk_through("a high potion")
 examine(29, 2, "Up", "the hollow's chest")
-talk_through("magic water")
+talk_through("a secret book")
+save_at_crystal(14, 8, "Left", "saved before the old tree king")
 examine(21, 3, "Up", "the old tree king")
 mark("old tree king")
 boss_battle(253, "old tree king battle")
@@ -379,6 +403,7 @@ d = talk_through("the iron chest opened with the copper key")
 expect(d, any(e["itemId"] == 169 for e in d["inventory"]), "the life ring (命の指輪)")
 examine(41, 7, "Down", "the pool's chest")
 talk_through("spirit water")
+save_at_crystal(26, 6, "Left", "saved before the lake lord")
 examine(33, 5, "Up", "the lake lord")
 mark("lake lord")
 boss_battle(254, "lake serpent battle")
@@ -444,13 +469,14 @@ talk_through("a strong medicine")
 examine(9, 24, "Down", "the rail room's chest")
 talk_through("the mine key")
 examine(13, 8, "Down", "the north-west room's chest")
-talk_through("a steel shard")
+talk_through("a secret book")
 examine(5, 3, "Up", "the iron chest")
 d = talk_through("the iron chest opened with the mine key")
 expect(d, any(e["itemId"] == 158 for e in d["inventory"]), "the strength earring (力の耳飾り)")
 examine(33, 14, "Up", "the rock golem")
 fight_through("the rock golem")
 mark("golem beaten")
+save_at_crystal(36, 9, "Right", "saved before the giant")
 examine(28, 4, "Up", "the cave giant")
 mark("cave giant")
 boss_battle(255, "cave giant battle")

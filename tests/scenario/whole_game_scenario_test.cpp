@@ -103,6 +103,13 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
     EXPECT_EQ(at("mist hollow")["field"]["currentMap"], 3);
     EXPECT_FALSE(objectShown(at("bell rung"), u8s(u8"霧の壁"))) << "the hollow's north passage";
     EXPECT_TRUE(holds(at("iron chest"), 79)) << "鎖かたびら";
+    // The crystal before the keeper saves into the first book and leaves the party on the
+    // field where it stood.
+    json crystal = at("saved before the keeper");
+    EXPECT_EQ(crystal["scenes"]["SCENE_FIELD"], 1);
+    EXPECT_EQ(crystal["field"]["currentMap"], 3);
+    EXPECT_EQ(crystal["field"]["leaderCell"], cell(17, 8));
+    EXPECT_EQ(crystal["save"]["summaries"][0]["empty"], 0);
     EXPECT_TRUE(fighting(at("keeper battle"), 114)) << "森の番人";
     EXPECT_FALSE(objectShown(at("keeper beaten"), u8s(u8"森の番人")));
     json one = at("chapter one done");
@@ -119,11 +126,12 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
         EXPECT_EQ(c["camp"]["charTab"], tab);
     }
     EXPECT_EQ(at("formation screen")["scenes"]["SCENE_FORMATION"], 1);
-    // The formation swaps rows: アコース to the front, later フォア to the rear.
+    // The formation swaps rows: アコース to the front, later ミルフィ to the rear.
     EXPECT_EQ(rowOf(at("formation changed"), 1), 0);
     EXPECT_EQ(rowOf(at("formation changed"), 11), 1);
     EXPECT_EQ(at("formation with noel")["scenes"]["SCENE_FORMATION"], 1);
-    EXPECT_EQ(rowOf(at("lakeside road"), 11), 3) << "フォア in the rear";
+    EXPECT_EQ(rowOf(at("lakeside road"), 2), 3) << "ミルフィ in the rear";
+    EXPECT_EQ(rowOf(at("lakeside road"), 11), 1) << "フォア stays in front";
     EXPECT_EQ(at("volume screen")["scenes"]["SCENE_VOLUME"], 1);
     EXPECT_EQ(at("camp closed")["story"]["storySelectState"], 10)
         << "the world map led back to the top menu";
@@ -230,7 +238,8 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
         EXPECT_GT(visited(end, scene), 0) << scene;
 
     // Dorgan's lesson in the third act: the practice sword, grown to its full proficiency
-    // in the first two acts' battles and the secret book, developed into ヴァトラス剣(物).
+    // by the first two acts' battles and the secret books (Dorgan's, and those in the old
+    // wood and the giant's cave), developed into ヴァトラス剣(物).
     json developed = at("developed");
     for (const auto& r : developed["roster"]) {
         if (r["id"] == 11) {
