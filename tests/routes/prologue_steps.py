@@ -1,7 +1,10 @@
 # The prologue from the title, run by make_route.py: New Game, the opening, the story
-# select's main list, the prologue (row 100) over the plains, through the old mine and
-# its pit to the Balrog; back in the story select's top menu, the world map into the
-# forest. Each step waits for the game instead of counting frames by hand.
+# select's main list, the prologue (row 100) over the plains, through the old mine (its
+# key, the iron chest the key opens) and its pit to the Balrog; back in the story
+# select's top menu, the world map into the forest. Each step waits for the game instead
+# of counting frames by hand.
+
+exec(open(os.path.join(HERE, "paths.py")).read())
 
 # ---- the title: New Game, the opening read through ----
 presses.extend([(5, "Z"), (40, "Z")])
@@ -24,6 +27,11 @@ mark("mine")
 walk_path([("Right", 1), ("Up", 17), ("Right", 17)], "the corridor and the rails")
 mark("rails")
 walk("Down", 8, "down the rail into the room")
+# The room's chest holds the mine key (for the iron chest below); back to the pit's edge.
+examine(26, 15, "Up", "the rail room's chest")
+d = talk_through("the mine key")
+expect(d, any(e["itemId"] == 503 for e in d["inventory"]), "the mine key (坑道の鍵)")
+go(22, 17, "back to the pit's edge")
 mark("above the pit")
 press("Left", after=1, gap=18)
 mark("falling")
@@ -32,7 +40,14 @@ expect(d, d["field"]["currentMap"] == 14 and d["field"]["leaderCell"] == [40, 18
 mark("second floor")
 
 # ---- the Balrog, the battle and the prologue's end ----
-walk_path([("Right", 10), ("Down", 2), ("Right", 3), ("Down", 1)], "the second floor to the Balrog")
+# The iron chest by the save crystal opens with the mine key; the south-east room's chest.
+examine(44, 17, "Up", "the iron chest")
+d = talk_through("the iron chest opened with the mine key")
+expect(d, any(e["itemId"] == 147 for e in d["inventory"]), "the strength ring (力の指輪)")
+examine(57, 27, "Right", "the south-east room's chest")
+talk_through("a salve")
+go(53, 21, "to the Balrog")
+face("Down", "facing the Balrog")
 mark("before the balrog")
 press("Z")
 boss_battle(152, "balrog battle")

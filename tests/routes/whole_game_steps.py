@@ -33,10 +33,38 @@ def world_row(name, what):
 
 
 def chapter_end(what, limit=20000):
-    """Confirms through the rest of a chapter until the main list is shown again. Confirm
-    stops once the story select is up, so it cannot pick a row while the list fades in."""
+    """Confirms through the rest of a chapter until the story select is shown again: its
+    top menu (a chapter that ends there) or its main list. Confirm stops once the story
+    select is up, so it cannot pick a row while the list fades in."""
     confirm_to(lambda d: "SCENE_STORY_SELECT" in scenes(d), what, key="Z", gap=10, limit=limit)
-    return confirm_to(story_state(1), what + ": the main list", key="Q", gap=10)
+    return confirm_to(lambda d: story_state(10)(d) or story_state(1)(d), what + ": the story select", key="Q",
+                      gap=10)
+
+
+def camp_from_top_menu(what):
+    """From the story select's top menu: the world map (two rows down), whose cancel opens
+    the camp."""
+    d = confirm_to(story_state(10), what + ": the top menu", key="Q", gap=10)
+    expect(d, d["story"]["cursor"] == 0, "the top menu's cursor on its first row")
+    press("Down", after=10, gap=9)
+    press("Down", after=1, gap=9)
+    press("Z", after=10)
+    confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
+    press("X", after=10)
+    return confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, what + ": the camp",
+                      key="Q", gap=10)
+
+
+def camp_to_top_menu(what):
+    """Closes the camp (back on the world map) and takes the world map's last row back to
+    the story select's top menu; returns the world map's dump."""
+    confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, what + ": the camp's menu",
+               key="X", gap=20)
+    press("X", after=10)
+    d = confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
+    world_row("メインメニューに戻る", what + ": back to the story select")
+    confirm_to(story_state(10), what + ": the top menu", key="Q", gap=10)
+    return d
 
 
 def main_row_open(d, row):
@@ -59,6 +87,23 @@ def save_into_first_book(name):
     expect(d, not d["save"]["summaries"][0]["empty"], "the first book holds the game")
     mark(name)
     back_to_top_menu("back from the save screen")
+
+
+def save_at_crystal(x, y, key, name):
+    """A save crystal on a dungeon's last stretch: the save screen over the field, the first
+    book, back on the field; marks name."""
+    global frame
+    examine(x, y, key, name + ": the crystal",
+            pred=lambda d: scene_up("SCENE_SAVE")(d) and d["save"]["saveState"] == 1)
+    press("Z", after=5)
+    confirm_to(lambda d: d["save"]["saveMessage"] != "" and d["save"]["saveState"] != 1, name + ": saving",
+               key="Q", gap=5)
+    d = confirm_to(lambda d: d["save"]["saveState"] == 1, name + ": saved", key="Q", gap=10)
+    expect(d, not d["save"]["summaries"][0]["empty"], "the first book holds the game")
+    press("X", after=5, gap=10)
+    d = confirm_to(field_ready, name + ": back on the field", key="Q", gap=10)
+    mark(name)
+    return d
 
 
 # ---- the save screen from the story select's top menu: the first book ----
@@ -92,6 +137,41 @@ choose_main_row("第一章　霧の森へ", "chapter one")
 d = talk_through("the town's word and the forest")
 expect(d, d["field"]["currentMap"] == 19 and d["field"]["leaderCell"] == [65, 18], "the forest's clearing")
 mark("forest")
+# The way west to the shrine is shut by a wall of mist; it pours out of the hollow under
+# the clearing. The east room holds the forest key, the west room the old bell that clears
+# the hollow's north passage, the north-west room the iron chest the key opens; past the
+# bell's passage the forest's keeper guards the vent.
+examine(48, 12, "Up", "the wall of mist on the way west")
+talk_through("the wall of mist")
+go(67, 14, "to the mist hollow")
+d = talk_through("into the mist hollow")
+expect(d, d["field"]["currentMap"] == 3, "the mist hollow")
+mark("mist hollow")
+examine(36, 15, "Up", "the east room's chest")
+talk_through("the forest key")
+examine(31, 20, "Down", "the east room's second chest")
+talk_through("a salve")
+examine(9, 20, "Down", "the west room's chest")
+talk_through("magic water")
+examine(3, 15, "Up", "the old bell")
+d = talk_through("the bell rung")
+expect(d, not any(e["label"] == "霧の壁" for e in d["liveEvents"]), "the north passage clear")
+mark("bell rung")
+examine(5, 3, "Up", "the iron chest")
+d = talk_through("the iron chest opened with the forest key")
+expect(d, any(e["itemId"] == 79 for e in d["inventory"]), "the chain mail (鎖かたびら) from the iron chest")
+mark("iron chest")
+save_at_crystal(16, 8, "Left", "saved before the keeper")
+examine(20, 5, "Up", "the forest's keeper")
+boss_battle(114, "keeper battle")
+d = fight_through("the forest's keeper")
+mark("keeper beaten")
+examine(20, 3, "Up", "the mist's vent")
+talk_through("the vent sealed")
+mark("vent sealed")
+go(20, 24, "out of the hollow")
+d = talk_through("back in the forest")
+expect(d, d["field"]["currentMap"] == 19, "the forest again")
 examine(9, 12, "Up", "to Milfy at the shrine", pred=in_event)
 mark("milfy")
 d = chapter_end("the mist beast, Milfy joins; the chapter ends")
@@ -113,8 +193,7 @@ def camp_screen(cursor, scene, name, what):
     return d
 
 
-press("X", after=10)
-confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "the camp", key="Q", gap=10)
+camp_from_top_menu("after chapter one")
 mark("camp")
 camp_screen(0, "SCENE_ITEMS", "items screen", "the items screen")
 camp_screen(2, "SCENE_CHARACTER", "character tab 0", "the members' screen")
@@ -140,7 +219,7 @@ mark("formation changed")
 camp_screen(5, "SCENE_VOLUME", "volume screen", "the volume screen")
 confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
            gap=20)
-d = confirm_to(story_state(1), "the camp closes onto the main list", key="X", gap=20)
+camp_to_top_menu("the camp closes onto the world map")
 mark("camp closed")
 
 # ---- chapter two: the road, the bandit, the capital's temple and library, Noel ----
@@ -154,6 +233,34 @@ boss_battle(126, "bandit battle")
 d = fight_through("the bandit's ambush")
 expect(d, d["field"]["leaderCell"] == [48, 16], "where the bandit stood")
 mark("bandit beaten")
+# The west gate stays shut until the bandits' chief is caught: their den in the northern
+# wood, the silver key in its store room, the iron chest in its east room, the lookout in
+# the north passage, the chief past the save crystal.
+go(44, 9, "to the bandits' den")
+d = talk_through("into the den")
+expect(d, d["field"]["currentMap"] == 4, "the bandits' den")
+mark("hideout")
+examine(3, 13, "Up", "the store room's chest")
+talk_through("the silver key")
+examine(6, 21, "Down", "the store room's second chest")
+talk_through("a high potion")
+examine(32, 14, "Up", "the iron chest")
+d = talk_through("the iron chest opened with the silver key")
+expect(d, any(e["itemId"] == 152 for e in d["inventory"]), "the speed ring (速さの指輪) from the iron chest")
+mark("den iron chest")
+examine(17, 11, "Up", "the lookout")
+d = fight_through("the lookout")
+mark("lookout beaten")
+examine(24, 3, "Up", "the den's chest")
+talk_through("iron greaves")
+save_at_crystal(12, 7, "Left", "saved before the chief")
+examine(17, 4, "Up", "the bandits' chief")
+boss_battle(119, "chief battle")
+d = fight_through("the bandits' chief")
+mark("chief beaten")
+go(17, 22, "out of the den")
+d = talk_through("back on the road")
+expect(d, d["field"]["currentMap"] == 20, "the road again")
 d = go(67, 16, "to the capital's west gate")
 d = talk_through("into the capital")
 expect(d, d["field"]["currentMap"] == 42, "the capital")
@@ -171,18 +278,23 @@ d = chapter_end("Noel joins; the chapter ends")
 expect(d, main_row_open(d, 112), "chapter three open")
 mark("chapter two done")
 
-# ---- the formation again: ノエル to the front's right, フォア to the rear ----
+# ---- the formation again: ノエル to the front's right, ミルフィ, the healer, to the rear ----
+# (フォア stays in front: his practice sword grows only by the blows he lands, and the
+# third act's smith develops it once it has grown.)
+camp_from_top_menu("after chapter two")
 camp_screen(3, "SCENE_FORMATION", "formation with noel", "the formation screen after chapter two")
+# Both cursors stay where the last visit left them: the first on row 0, the second on 1.
+press("Down", after=25, gap=1)
 press("Down", after=25, gap=1)
 press("Z", after=25, gap=1)
 press("Down", after=25, gap=1)
 press("Down", after=25, gap=1)
 press("Z", after=25, gap=25)
 d = state_at(frame)
-expect(d, roster_ids(d)[:4] == [1, 4, 2, 11], f"フォア in the rear: {roster_ids(d)}")
+expect(d, roster_ids(d)[:4] == [1, 11, 4, 2], f"ミルフィ in the rear: {roster_ids(d)}")
 confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
            gap=20)
-confirm_to(story_state(1), "the camp closes onto the main list", key="X", gap=20)
+camp_to_top_menu("the camp closes onto the world map after chapter two")
 
 
 
@@ -213,6 +325,26 @@ expect(d, d["field"]["currentMap"] == 32, "Mizuha")
 mark("mizuha")
 examine(26, 17, "Up", "to the forest sage", pred=in_event)
 mark("forest sage")
+# The sage sends the party into the old wood north of the village: the west glade, the
+# mantis on the way to the pond, the dead end in the north-east, the king's hollow.
+d = talk_through("the sage's word; into the old wood")
+expect(d, d["field"]["currentMap"] == 5 and d["field"]["leaderCell"] == [21, 28], "the old wood")
+mark("old wood")
+examine(3, 12, "Up", "the west glade's chest")
+talk_through("an antidote")
+examine(30, 22, "Right", "the mantis")
+fight_through("the mantis")
+mark("mantis beaten")
+examine(40, 23, "Down", "the pond's chest")
+d = talk_through("the hunter's coat")
+expect(d, any(e["itemId"] == 86 for e in d["inventory"]), "the hunter's coat (狩人の上着)")
+examine(40, 6, "Up", "the north-east chest")
+talk_through("a high potion")
+examine(29, 2, "Up", "the hollow's chest")
+talk_through("a secret book")
+save_at_crystal(14, 8, "Left", "saved before the old tree king")
+examine(21, 3, "Up", "the old tree king")
+mark("old tree king")
 boss_battle(253, "old tree king battle")
 d = chapter_end("the roulette, the old tree king, the forest mark; the chapter ends")
 expect(d, main_row_open(d, 113), "chapter four open")
@@ -252,6 +384,29 @@ expect(d, any(e["label"] == "湖の賢者" for e in d["liveEvents"]),
 mark("rume again")
 examine(34, 19, "Up", "to the lake sage", pred=in_event)
 mark("lake sage")
+# The sage's question, then down to the lake lord's cave: the key in the south room, the
+# chest in the east grotto, the sluice wheel (its water spirits) that stops the spray in
+# the north passage, the iron chest in the far north-west, the pool.
+d = talk_through("the sage's question; into the lake cave", limit=6000)
+expect(d, d["field"]["currentMap"] == 7 and d["field"]["leaderCell"] == [5, 22], "the lake cave")
+mark("lake cave")
+examine(28, 23, "Down", "the south room's chest")
+talk_through("the copper key")
+examine(41, 22, "Down", "the east grotto's chest")
+talk_through("a salve")
+examine(16, 11, "Up", "the sluice wheel")
+d = fight_through("the sluice shut, the water spirits")
+expect(d, not any(e["label"] == "水しぶき" for e in d["liveEvents"]), "the spray stopped")
+mark("sluice shut")
+examine(3, 3, "Up", "the iron chest")
+d = talk_through("the iron chest opened with the copper key")
+expect(d, any(e["itemId"] == 169 for e in d["inventory"]), "the life ring (命の指輪)")
+examine(41, 7, "Down", "the pool's chest")
+talk_through("spirit water")
+save_at_crystal(26, 6, "Left", "saved before the lake lord")
+examine(33, 5, "Up", "the lake lord")
+mark("lake lord")
+boss_battle(254, "lake serpent battle")
 d = chapter_end("the question, the lake serpent, the lake mark; the chapter ends")
 expect(d, main_row_open(d, 114), "chapter five open")
 mark("chapter four done")
@@ -303,6 +458,28 @@ expect(d, any(e["label"] == "山の賢者" for e in d["liveEvents"]),
        f"the mountain sage in Gant: {[e['label'] for e in d['liveEvents']]}")
 examine(30, 23, "Up", "to the mountain sage", pred=in_event)
 mark("mountain sage")
+# Dorgan joins and leads the way into the cave south of the pass: the hall's chest, the
+# mine key in the rail room, the iron chest north of it, the rock golem in the north
+# passage, the giant in his hall.
+d = talk_through("the sage, Dorgan joins; into the cave", limit=6000)
+expect(d, d["field"]["currentMap"] == 6 and d["field"]["leaderCell"] == [34, 25], "the giant's cave")
+mark("giant's cave")
+examine(36, 24, "Down", "the hall's chest")
+talk_through("a strong medicine")
+examine(9, 24, "Down", "the rail room's chest")
+talk_through("the mine key")
+examine(13, 8, "Down", "the north-west room's chest")
+talk_through("a secret book")
+examine(5, 3, "Up", "the iron chest")
+d = talk_through("the iron chest opened with the mine key")
+expect(d, any(e["itemId"] == 158 for e in d["inventory"]), "the strength earring (力の耳飾り)")
+examine(33, 14, "Up", "the rock golem")
+fight_through("the rock golem")
+mark("golem beaten")
+save_at_crystal(36, 9, "Right", "saved before the giant")
+examine(28, 4, "Up", "the cave giant")
+mark("cave giant")
+boss_battle(255, "cave giant battle")
 d = chapter_end("Dorgan joins, the cave giant, the mountain mark, the night; the act ends", limit=30000)
 expect(d, main_row_open(d, 115), "chapter six open")
 mark("act two done")

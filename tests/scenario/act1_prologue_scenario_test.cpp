@@ -24,7 +24,9 @@ bool hasActiveUnit(const nlohmann::json& dump, int id) {
     return false;
 }
 
-std::vector<int> cell(int x, int y) { return {x, y}; }
+std::vector<int> cell(int x, int y) {
+    return {x, y};
+}
 
 TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheForest) {
     fs::path exe(VESK_EXE);
@@ -32,7 +34,8 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
         GTEST_SKIP() << "the game's pictures were not generated in this build";
     const std::map<std::string, int> marks = route::checkpoints("prologue");
     ASSERT_EQ(marks.count("forest"), 1u) << "the prologue route stops short of the forest";
-    const route::Played run = route::play("act1-prologue", route::script("prologue"), marks, marks.at("forest"));
+    const route::Played run =
+        route::play("act1-prologue", route::script("prologue"), marks, marks.at("forest"));
     ASSERT_TRUE(run.ran) << run.command;
     auto at = [&](const char* name) { return run.at(name); };
 
@@ -79,6 +82,14 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
             e["cell"] == cell(53, 22))
             balrogThere = true;
     EXPECT_TRUE(balrogThere);
+    // On the way: the rail room's mine key opened the iron chest by the save crystal.
+    bool ring = false, key = false;
+    for (const auto& e : front["inventory"]) {
+        if (e["itemId"] == 147) ring = true;
+        if (e["itemId"] == 503) key = true;
+    }
+    EXPECT_TRUE(ring) << "力の指輪";
+    EXPECT_FALSE(key) << "the mine key is used up by the iron chest";
 
     // The prologue's scene starts the battle: フォア and アコース against the Balrog.
     nlohmann::json boss = at("balrog battle");
@@ -99,7 +110,8 @@ TEST(ActOneScenario, PrologueThroughTheMineToTheBalrogThenTheWorldMapIntoTheFore
     EXPECT_EQ(done["story"]["routeMain"], 0);
     std::vector<int> open = done["story"]["destinationOpen"].get<std::vector<int>>();
     EXPECT_NE(std::find(open.begin(), open.end(), 110), open.end()) << "chapter one";
-    EXPECT_NE(std::find(open.begin(), open.end(), 4), open.end()) << "the old mine on the world map";
+    EXPECT_NE(std::find(open.begin(), open.end(), 4), open.end())
+        << "the old mine on the world map";
     bool horn = false;
     for (const auto& e : done["inventory"])
         if (e["itemId"] == 352) horn = true;

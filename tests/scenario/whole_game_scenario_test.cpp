@@ -94,11 +94,28 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
     EXPECT_EQ(shop["story"]["currentShop"], 1);
     EXPECT_LT(at("bought")["gold"].get<int>(), shop["gold"].get<int>());
 
-    // Chapter one: the forest, Milfy joins, chapter two opens.
+    // Chapter one: the forest, whose way west a wall of mist shuts; the hollow under the
+    // clearing: its bell clears the north passage, the forest key opens the iron chest,
+    // the keeper guards the vent whose sealing lifts the forest's wall; Milfy joins,
+    // chapter two opens and the chapter ends on the top menu.
     EXPECT_EQ(at("forest")["field"]["currentMap"], 19);
+    EXPECT_TRUE(objectShown(at("forest"), u8s(u8"霧の壁")));
+    EXPECT_EQ(at("mist hollow")["field"]["currentMap"], 3);
+    EXPECT_FALSE(objectShown(at("bell rung"), u8s(u8"霧の壁"))) << "the hollow's north passage";
+    EXPECT_TRUE(holds(at("iron chest"), 79)) << "鎖かたびら";
+    // The crystal before the keeper saves into the first book and leaves the party on the
+    // field where it stood.
+    json crystal = at("saved before the keeper");
+    EXPECT_EQ(crystal["scenes"]["SCENE_FIELD"], 1);
+    EXPECT_EQ(crystal["field"]["currentMap"], 3);
+    EXPECT_EQ(crystal["field"]["leaderCell"], cell(17, 8));
+    EXPECT_EQ(crystal["save"]["summaries"][0]["empty"], 0);
+    EXPECT_TRUE(fighting(at("keeper battle"), 114)) << "森の番人";
+    EXPECT_FALSE(objectShown(at("keeper beaten"), u8s(u8"森の番人")));
     json one = at("chapter one done");
     EXPECT_TRUE(inParty(one, 2)) << "ミルフィ";
     EXPECT_TRUE(isOpen(one, 111));
+    EXPECT_EQ(one["story"]["storySelectState"], 10) << "the top menu after the chapter";
 
     // The camp from the story select and each of its screens.
     EXPECT_EQ(at("camp")["scenes"]["SCENE_CAMP"], 1);
@@ -109,13 +126,15 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
         EXPECT_EQ(c["camp"]["charTab"], tab);
     }
     EXPECT_EQ(at("formation screen")["scenes"]["SCENE_FORMATION"], 1);
-    // The formation swaps rows: アコース to the front, later フォア to the rear.
+    // The formation swaps rows: アコース to the front, later ミルフィ to the rear.
     EXPECT_EQ(rowOf(at("formation changed"), 1), 0);
     EXPECT_EQ(rowOf(at("formation changed"), 11), 1);
     EXPECT_EQ(at("formation with noel")["scenes"]["SCENE_FORMATION"], 1);
-    EXPECT_EQ(rowOf(at("lakeside road"), 11), 3) << "フォア in the rear";
+    EXPECT_EQ(rowOf(at("lakeside road"), 2), 3) << "ミルフィ in the rear";
+    EXPECT_EQ(rowOf(at("lakeside road"), 11), 1) << "フォア stays in front";
     EXPECT_EQ(at("volume screen")["scenes"]["SCENE_VOLUME"], 1);
-    EXPECT_EQ(at("camp closed")["story"]["storySelectState"], 1);
+    EXPECT_EQ(at("camp closed")["story"]["storySelectState"], 10)
+        << "the world map led back to the top menu";
 
     // Chapter two: the road with the temple's letter, the bandit's ambush (草原の大蛇 rides
     // with him) won where he stood, the capital's west gate, the high priest takes the
@@ -129,6 +148,11 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
     json beaten = at("bandit beaten");
     EXPECT_EQ(beaten["field"]["leaderCell"], cell(48, 16));
     EXPECT_FALSE(objectShown(beaten, u8s(u8"追いはぎ")));
+    // The west gate stays shut until the chief in the bandits' den is beaten.
+    EXPECT_EQ(at("hideout")["field"]["currentMap"], 4);
+    EXPECT_TRUE(holds(at("den iron chest"), 152)) << "速さの指輪";
+    EXPECT_TRUE(fighting(at("chief battle"), 119)) << "盗賊の頭";
+    EXPECT_FALSE(objectShown(at("chief beaten"), u8s(u8"追いはぎの頭")));
     json gate = at("capital");
     EXPECT_EQ(gate["field"]["currentMap"], 42);
     EXPECT_EQ(gate["field"]["leaderCell"], cell(11, 26));
@@ -152,6 +176,9 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
     json sage = at("forest sage");
     EXPECT_EQ(sage["event"]["pendingStoryTable"], 6);
     EXPECT_EQ(sage["event"]["pendingStoryRecord"], 4);
+    EXPECT_EQ(at("old wood")["field"]["currentMap"], 5)
+        << "the sage sends the party into the old wood";
+    EXPECT_FALSE(objectShown(at("mantis beaten"), u8s(u8"大カマキリ")));
     EXPECT_TRUE(fighting(at("old tree king battle"), 253)) << "古木の王";
     json three = at("chapter three done");
     EXPECT_TRUE(holds(three, 372)) << "森の賢者の印";
@@ -169,6 +196,9 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
     EXPECT_FALSE(objectShown(rume, lakeSage));
     EXPECT_EQ(nights(at("two nights")) - nights(rume), 2);
     EXPECT_TRUE(objectShown(at("rume again"), lakeSage));
+    EXPECT_EQ(at("lake cave")["field"]["currentMap"], 7);
+    EXPECT_FALSE(objectShown(at("sluice shut"), u8s(u8"水しぶき"))) << "the sluice stops the spray";
+    EXPECT_TRUE(fighting(at("lake serpent battle"), 254)) << "湖の大蛇";
     json four = at("chapter four done");
     EXPECT_TRUE(holds(four, 381)) << "大穴の通行札";
     EXPECT_TRUE(isOpen(four, 114));
@@ -192,6 +222,11 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
     EXPECT_EQ(at("floor clear")["scenes"]["SCENE_FLOOR_CLEAR"], 1);
     EXPECT_EQ(at("back on the rim")["field"]["currentMap"], 24);
 
+    // The giant's cave south of the pass: the rock golem in its north passage, the giant.
+    EXPECT_EQ(at("giant's cave")["field"]["currentMap"], 6);
+    EXPECT_FALSE(objectShown(at("golem beaten"), u8s(u8"岩ゴーレム")));
+    EXPECT_TRUE(fighting(at("cave giant battle"), 255)) << "岩窟の巨人";
+
     // The act's end: Dorgan in the party, chapter six open, every scene passed.
     json end = at("act two done");
     EXPECT_EQ(end["scenes"]["SCENE_STORY_SELECT"], 1);
@@ -203,7 +238,8 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
         EXPECT_GT(visited(end, scene), 0) << scene;
 
     // Dorgan's lesson in the third act: the practice sword, grown to its full proficiency
-    // in the first two acts' battles and the secret book, developed into ヴァトラス剣(物).
+    // by the first two acts' battles and the secret books (Dorgan's, and those in the old
+    // wood and the giant's cave), developed into ヴァトラス剣(物).
     json developed = at("developed");
     for (const auto& r : developed["roster"]) {
         if (r["id"] == 11) {
@@ -239,8 +275,8 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
             if (r["active"] == 1 && r["id"] == 80 && r["name"] == u8s(u8"ナナ")) made = true;
         EXPECT_TRUE(made) << "ナナ, made in the creation, in the party";
         lastSave = at("the end");
-        for (const char* scene :
-             {"SCENE_ENDING", "SCENE_BATTLE_RESULT", "SCENE_STORY_SELECT", "SCENE_SAVE", "SCENE_CREATE"})
+        for (const char* scene : {"SCENE_ENDING", "SCENE_BATTLE_RESULT", "SCENE_STORY_SELECT",
+                                  "SCENE_SAVE", "SCENE_CREATE"})
             EXPECT_GT(visited(lastSave, scene), 0) << scene;
         for (int id : {11, 1, 2, 4, 5, 31, 80}) EXPECT_TRUE(inParty(lastSave, id)) << id;
         EXPECT_EQ(lastSave["save"]["summaries"][0]["empty"], 0);

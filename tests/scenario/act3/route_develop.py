@@ -55,12 +55,23 @@ for row in range(1, fore + 1):
 press_then("Z", lambda d: char(d)["charState"] == 10, "the equipment rows", limit=100)
 d = press_then("Z", dev(1, 1), "the development screen")
 mark("development screen")
-# The secret book: yes, and the proficiency rises to its maximum (a sword already at its
-# maximum refuses the book, which is kept).
-d = press_then("Z", lambda d: asking(d) or dev(2)(d), "the secret book's question")
-if asking(d):
-    answer_yes(dev(2), "the proficiency raised")
-press_then("Z", dev(1), "back to the rows", limit=100)
+# The secret books: each yes raises the proficiency by one, read until the sword is at its
+# maximum (a sword already there refuses the book, which is kept) or the books run out.
+def fore_proficiency(d):
+    return [r["proficiency"] for r in d["roster"] if r["id"] == 11][0]
+
+
+def books(d):
+    return sum(1 for e in d["inventory"] if e["itemId"] == 525)
+
+
+for _ in range(4):
+    d = press_then("Z", lambda d: asking(d) or dev(2)(d), "the secret book's question")
+    if asking(d):
+        d = answer_yes(dev(2), "the proficiency raised")
+    d = press_then("Z", dev(1), "back to the rows", limit=100)
+    if fore_proficiency(d) >= 4 or books(d) == 0:
+        break
 # The first development target: yes, and the forge works for three seconds.
 press_then("Down", dev(1, 0), "the first target", limit=100)
 mark("development target")
