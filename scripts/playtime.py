@@ -4,8 +4,8 @@ measure and a stated model of what a player does differently from a route.
 
     playtime.py BUILD_DIR
 
-Plays tests/routes/whole_game.txt headless (and tests/routes/side.txt with its fixture,
-when it exists) and reads the frames each scene was active (`scenes.visited` of the last
+Plays tests/routes/whole_game.txt headless (and the free scenarios' routes side.txt and
+side_late.txt from their fixtures) and reads the frames each scene was active (`scenes.visited` of the last
 state dump). Counts the dialogue lines of the content ("「" lines). Then adds what a
 route does not do: it confirms every battle command at once, reads nothing, walks the
 shortest path and never loses. The model's figures are the constants below; change them
@@ -85,11 +85,15 @@ def main():
     print("| Part | Minutes |\n|---|---|")
     total = estimate("main story", play(build, os.path.join(ROOT, "tests", "routes", "whole_game")),
                      lines_in(main_files), lines_in(maps), chapters)
-    side = os.path.join(ROOT, "tests", "routes", "side")
-    if os.path.exists(side + ".txt"):
-        fixture = open(side + ".fixture").read().strip() if os.path.exists(side + ".fixture") else None
-        total += estimate("free scenarios", play(build, side, fixture),
-                          lines_in([os.path.join(story, "sidestories.toml")]), 0, 0)
+    # The free scenarios: early ones from the end of the first act, late ones past the mist.
+    routes = os.path.join(ROOT, "tests", "routes")
+    side_files = sorted(glob.glob(os.path.join(story, "sidestories*.toml")))
+    for name, fixture in (("side", "vesk_side_start_save"), ("side_late", "vesk_side_late_save")):
+        if os.path.exists(os.path.join(routes, name + ".txt")):
+            total += estimate(f"free scenarios ({name})", play(build, os.path.join(routes, name), fixture),
+                              0, 0, 0)
+    total += minutes(lines_in(side_files) * READ_SECONDS * FPS)
+    print(f"| reading the free scenarios | {minutes(lines_in(side_files) * READ_SECONDS * FPS):.1f} |")
     print(f"| **total** | **{total:.0f} ({total / 60:.1f} h)** |")
 
 

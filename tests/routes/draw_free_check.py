@@ -18,6 +18,8 @@ ROUTES = {
     "whole_game": [(os.path.join(HERE, "whole_game"), None), (os.path.join(HERE, "load_after"), None)],
     "act3": [(os.path.join(TESTS, "scenario", "act3", "route"), "vesk_act3_start_save")],
     "act4": [(os.path.join(TESTS, "scenario", "act4", "route"), "vesk_act4_start_save")],
+    "side": [(os.path.join(HERE, "side"), "vesk_side_start_save")],
+    "side_late": [(os.path.join(HERE, "side_late"), "vesk_side_late_save")],
     "battle": [(os.path.join(TESTS, "scenario", "battle", "route"), "vesk_battle_start_save")],
 }
 
