@@ -309,6 +309,13 @@ void postLoadFixups() {
         if (r.condition <= 0) r.condition = CONDITION_NORMAL;
 }
 
+void touchSlotBuffers() {
+    // Memory never written is only reserved: the first save would fault in its 1.2 MB
+    // page by page (some 300 faults, several milliseconds) inside one frame.
+    std::memset(&gImage, 0, sizeof(gImage));
+    std::memset(gBytes, 0, sizeof(gBytes));
+}
+
 void resetSaveFiles() {
     for (std::string& name : saveFiles.slotFileNames) name.clear();
     saveFiles.summaryFileName.clear();

@@ -79,3 +79,5 @@ int saveSlot(int slot);
 void postLoadFixups();
 
 void resetSaveFiles();
+// Writes the slot buffers once, at start-up, so that no save pays for their first use.
+void touchSlotBuffers();

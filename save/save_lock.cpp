@@ -10,6 +10,7 @@
 
 #include "app/settings.h"
 #include "save/records.h"
+#include "save/save_file.h"
 #include "save/save_io.h"
 
 namespace {
@@ -62,4 +63,5 @@ void openSaveStorage() {
         removeLeftoverTemps(directoryOf(buildSettingsPath()));
     }
     readRecordsAtStartup();
+    touchSlotBuffers();
 }
