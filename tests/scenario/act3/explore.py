@@ -30,3 +30,13 @@ def meet_at(x, y, what):
     """Someone whose confirm starts a story scene; returns once the scene runs."""
     examine(x, y, near_side(x, y, what), what)
     return confirm_to(in_event, what + ": the scene starts", key="Z", gap=10)
+
+
+def next_chapter(name, what):
+    """From the top menu a chapter ends in (its last confirm's cooldown first) or from the
+    main list: the main row called name."""
+    global frame
+    if story_state(10)(state_at(frame)):
+        press("Z", after=21, gap=1)
+        confirm_to(story_state(1), what + ": the main list", key="Q", gap=10)
+    return choose_main_row(name, what)

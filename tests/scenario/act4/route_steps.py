@@ -12,13 +12,13 @@ exec(open(os.path.join(HERE, "..", "act3", "explore.py")).read())
 load_first_book()
 
 # ---- chapter eleven: the demon's shop ----
-choose_main_row("第十一章　悪魔の娘", "chapter eleven")
+next_chapter("第十一章　悪魔の娘", "chapter eleven")
 mark("demon shop")
 confirm_to(story_state(10), "Seres joins; the chapter ends", key="Z", gap=10, limit=4000)
 mark("chapter eleven done")
 
 # ---- chapter twelve: Fore's blood, the mist road, the guardian ----
-choose_main_row("第十二章　黒い血", "chapter twelve")
+next_chapter("第十二章　黒い血", "chapter twelve")
 d = talk_through("the mother's story")
 expect(d, d["field"]["currentMap"] == 40 and d["field"]["leaderCell"] == [11, 22], "onto the mist road")
 mark("mist road")
@@ -37,7 +37,7 @@ confirm_to(story_state(10), "the gate opens; the chapter ends", key="Z", gap=10,
 mark("chapter twelve done")
 
 # ---- the last chapter: the heart of the mist ----
-choose_main_row("終章　霧の深淵", "the last chapter")
+next_chapter("終章　霧の深淵", "the last chapter")
 d = talk_through("down into the heart")
 expect(d, d["field"]["currentMap"] == 41 and d["field"]["leaderCell"] == [22, 32], "the heart's hollow")
 mark("mist heart")
