@@ -7,6 +7,7 @@ def scene_on(name):
     return lambda d: name in scenes(d)
 
 
+exec(open(os.path.join(HERE, "..", "..", "routes", "paths.py")).read())
 exec(open(os.path.join(HERE, "..", "act3", "explore.py")).read())
 
 load_first_book()
