@@ -4,10 +4,10 @@
 // camp, the snowfield where Noel is found again, Yorm, the ice castle whose throne door
 // needs the key tag from the east wing, Sion's betrayal and the Winter Emperor, the
 // canyon's watcher, the ruins with the gatekeeper, the power room's lever, Sion's return
-// and TR Genocider. Every chapter ends in the story select's top menu. The input script comes from tests/routes/make_route.py (act3/route_steps.py), which
-// plays the same route and cuts it where the game is ready for the next step; the
-// checkpoints are the frames it marked. Screenshots of every new map and of the boss
-// battles go to the build directory (act3-shots/).
+// and TR Genocider. Every chapter ends in the story select's top menu. The input script comes from
+// tests/routes/make_route.py (act3/route_steps.py), which plays the same route and cuts it where
+// the game is ready for the next step; the checkpoints are the frames it marked. Screenshots of
+// every new map and of the boss battles go to the build directory (act3-shots/).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
