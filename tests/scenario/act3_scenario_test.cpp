@@ -1,11 +1,13 @@
 // The third act played from the save the second act leaves behind (written by the
-// real start-up in vesk_act3_start_save): the north road, Nolde and Dorgan's lesson
-// with a weapon developed in the camp, the snowfield and Noel, Yorm, the ice castle with
-// Sion's betrayal and the Winter Emperor, the canyon and the ruins with the gatekeeper,
-// Sion's return and TR Genocider. The input script comes from tests/routes/make_route.py (act3/route_steps.py), which
-// plays the same route and cuts it where the game is ready for the next step; the
-// checkpoints are the frames it marked. Screenshots of every new map and of the boss
-// battles go to the build directory (act3-shots/).
+// real start-up in vesk_act3_start_save): the north road with the wolves on the bridge,
+// Nolde and Dorgan back at his master's forge, his lesson with a weapon developed in the
+// camp, the snowfield where Noel is found again, Yorm, the ice castle whose throne door
+// needs the key tag from the east wing, Sion's betrayal and the Winter Emperor, the
+// canyon's watcher, the ruins with the gatekeeper, the power room's lever, Sion's return
+// and TR Genocider. Every chapter ends in the story select's top menu. The input script comes from
+// tests/routes/make_route.py (act3/route_steps.py), which plays the same route and cuts it where
+// the game is ready for the next step; the checkpoints are the frames it marked. Screenshots of
+// every new map and of the boss battles go to the build directory (act3-shots/).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
 #include <unistd.h>
@@ -116,10 +118,20 @@ TEST(ActThreeScenario, FromTheNorthRoadToTheSleepingMachine) {
         EXPECT_EQ(d["field"]["currentMap"], 27);
         EXPECT_EQ(d["field"]["leaderCell"], json::array({4, 22}));
         EXPECT_TRUE(inRoster(d, 31)) << "シオン travels with the party";
+        EXPECT_FALSE(inRoster(d, 4)) << "ノエル went ahead to the snowfield";
+        EXPECT_FALSE(inRoster(d, 5)) << "ドルガン went ahead to Nolde";
+    });
+    check("bridge crossed", [](const json& d) {
+        EXPECT_EQ(d["field"]["currentMap"], 27);
+        for (const auto& e : d["liveEvents"])
+            EXPECT_NE(e["cell"], json::array({20, 12})) << "the wolves left the bridge";
     });
     check("nolde", [](const json& d) { EXPECT_EQ(d["field"]["currentMap"], 28); });
     check("chapter six done", [](const json& d) {
-        EXPECT_TRUE(inRoster(d, 5)) << "ドルガン";
+        EXPECT_EQ(d["story"]["storySelectState"], 10) << "the chapter ends in the top menu";
+        int dorgan = 0;
+        for (const auto& r : d["roster"]) dorgan += r["id"] == 5;
+        EXPECT_EQ(dorgan, 1) << "ドルガン is back, once";
         EXPECT_EQ(isOpen(d, 116), 1);
         EXPECT_EQ(isOpen(d, 22), 1) << "Nolde on the world map";
         EXPECT_TRUE(holds(d, 525) && holds(d, 513)) << "the secret book and the iron ore";
@@ -132,7 +144,12 @@ TEST(ActThreeScenario, FromTheNorthRoadToTheSleepingMachine) {
     });
     // Chapter seven: Noel joins by the frozen lake; Yorm guards the pass.
     check("snowfield", [](const json& d) { EXPECT_EQ(d["field"]["currentMap"], 29); });
-    check("noel joined", [](const json& d) { EXPECT_TRUE(inRoster(d, 4)) << "ノエル"; });
+    check("noel joined", [](const json& d) {
+        int noel = 0;
+        for (const auto& r : d["roster"]) noel += r["id"] == 4;
+        EXPECT_TRUE(inRoster(d, 4)) << "ノエル";
+        EXPECT_EQ(noel, 1) << "ノエル is back, once";
+    });
     check("yorm battle", [](const json& d) { EXPECT_TRUE(bossIn(d, 259)); });
     check("chapter seven done", [](const json& d) {
         EXPECT_EQ(isOpen(d, 117), 1);
@@ -140,6 +157,12 @@ TEST(ActThreeScenario, FromTheNorthRoadToTheSleepingMachine) {
     });
     // Chapter eight: Sion turns on the party, the Winter Emperor falls.
     check("castle", [](const json& d) { EXPECT_EQ(d["field"]["currentMap"], 30); });
+    check("key tag", [](const json& d) { EXPECT_TRUE(holds(d, 356)) << "氷の城の鍵札"; });
+    check("ice door open", [](const json& d) {
+        EXPECT_FALSE(holds(d, 356)) << "the key tag stays in the door";
+        EXPECT_TRUE(holds(d, 92)) << "炎の衣 from the west room's locked chest";
+        EXPECT_TRUE(holds(d, 515)) << "銀鉱石 from the armoury";
+    });
     check("sion battle", [](const json& d) {
         EXPECT_TRUE(bossIn(d, 257));
         EXPECT_FALSE(inRoster(d, 31)) << "シオン has left";
@@ -153,6 +176,7 @@ TEST(ActThreeScenario, FromTheNorthRoadToTheSleepingMachine) {
     });
     // Chapter nine: the canyon to the ruins' gate.
     check("canyon", [](const json& d) { EXPECT_EQ(d["field"]["currentMap"], 38); });
+    check("canyon watcher", [](const json& d) { EXPECT_EQ(d["scenes"]["SCENE_EVENT"], 1); });
     check("chapter nine done", [](const json& d) {
         EXPECT_EQ(isOpen(d, 119), 1);
         EXPECT_EQ(isOpen(d, 25), 1);
@@ -160,6 +184,10 @@ TEST(ActThreeScenario, FromTheNorthRoadToTheSleepingMachine) {
     // Chapter ten: the gatekeeper, Sion's return, TR Genocider.
     check("ruins", [](const json& d) { EXPECT_EQ(d["field"]["currentMap"], 39); });
     check("gatekeeper battle", [](const json& d) { EXPECT_TRUE(bossIn(d, 262)); });
+    check("lever pulled", [](const json& d) {
+        EXPECT_TRUE(holds(d, 357)) << "遺跡の碑文 from the scribes' room";
+        EXPECT_TRUE(holds(d, 392)) << "機兵の装甲 from the locked chest";
+    });
     check("genocider battle", [](const json& d) {
         EXPECT_TRUE(bossIn(d, 266));
         EXPECT_TRUE(inRoster(d, 31)) << "シオン is back for the fight";

@@ -1,9 +1,11 @@
 // The fourth act played from the save the third act leaves behind (written by the real
-// start-up in vesk_act4_start_save): Seres at the demon's shop, Fore's mother and the
-// mist road to the guardian of the gate, the heart of the mist and the Howling Demon,
-// the credits and the story select with "Clear!!". The input script comes from
-// tests/routes/make_route.py (act4/route_steps.py), which plays the route and cuts it where the game is
-// ready for the next step; the checks run at the checkpoints it marked, so a route cut
+// start-up in vesk_act4_start_save): Seres at the demon's shop and the monsters from the
+// pit, Fore's mother and the mist road (its pack, its side chests) to the guardian of the
+// gate, the heart of the mist (the western hollow, the locked chest the gold key opens)
+// and the Howling Demon, the credits and the story select with "Clear!!". Every chapter
+// but the last ends in the story select's top menu. The input script comes from
+// tests/routes/make_route.py (act4/route_steps.py), which plays the route and cuts it where the
+// game is ready for the next step; the checks run at the checkpoints it marked, so a route cut
 // short checks what it reached. Screenshots go to the build directory (act4-shots/).
 #include <gtest/gtest.h>
 #include <sys/wait.h>
@@ -63,7 +65,8 @@ TEST(ActFourScenario, FromTheDemonShopToTheClearRow) {
 
     std::map<std::string, int> at;
     int last = 0;
-    for (const auto& c : readFile(fs::path(VESK_SCENARIO_DIR) / "act4" / "route.checkpoints.json")) {
+    for (const auto& c :
+         readFile(fs::path(VESK_SCENARIO_DIR) / "act4" / "route.checkpoints.json")) {
         at[c["name"].get<std::string>()] = c["frame"].get<int>();
         last = std::max(last, c["frame"].get<int>());
     }
@@ -102,11 +105,17 @@ TEST(ActFourScenario, FromTheDemonShopToTheClearRow) {
     check("chapter eleven done", [](const json& d) {
         EXPECT_TRUE(member(d, 36)) << "セレス joined";
         EXPECT_TRUE(holding(d, 380)) << "霧の羅針盤";
+        EXPECT_TRUE(holding(d, 397)) << "セレスのリボン, the uncle's thanks for the pit's monsters";
+        EXPECT_EQ(d["story"]["storySelectState"], 10) << "the chapter ends in the top menu";
         EXPECT_TRUE(has(d["story"]["destinationOpen"], 121));
     });
     check("mist road", [](const json& d) {
         EXPECT_EQ(d["field"]["currentMap"], 40);
         EXPECT_TRUE(holding(d, 379)) << "父の日記";
+    });
+    check("mist road explored", [](const json& d) {
+        EXPECT_TRUE(holding(d, 502)) << "金の鍵";
+        EXPECT_TRUE(holding(d, 391)) << "霧織りの衣";
     });
     check("guardian battle", [](const json& d) { EXPECT_TRUE(fighting(d, 252)); });
     check("chapter twelve done", [](const json& d) {
@@ -115,6 +124,11 @@ TEST(ActFourScenario, FromTheDemonShopToTheClearRow) {
         EXPECT_TRUE(has(d["story"]["destinationOpen"], 21)) << "the mist road on the world map";
     });
     check("mist heart", [](const json& d) { EXPECT_EQ(d["field"]["currentMap"], 41); });
+    check("mist heart explored", [](const json& d) {
+        EXPECT_TRUE(holding(d, 394)) << "継承者の黒衣 from the locked chest";
+        EXPECT_FALSE(holding(d, 502)) << "the gold key went into its lock";
+        EXPECT_TRUE(holding(d, 402)) << "霧払いの鈴";
+    });
     check("demon battle", [](const json& d) { EXPECT_TRUE(fighting(d, 256)); });
     check("ending", [](const json& d) { EXPECT_EQ(d["scenes"]["SCENE_ENDING"], 1); });
     check("cleared", [](const json& d) {

@@ -1,4 +1,4 @@
-# Dorgan's lesson put to use: from the main list the camp, 装備, フォア's weapon row, the
+# Dorgan's lesson put to use: from the world map the camp, 装備, フォア's weapon row, the
 # development screen; the secret book raises the practice sword to its full
 # proficiency (when it is not there yet), then it is developed into ヴァトラス剣(物) with the iron ore.
 
@@ -39,7 +39,15 @@ def answer_yes(pred, what):
     return confirm_to(pred, what, key="Z", gap=25, limit=900)
 
 
-press_then("X", camp_ready, "the camp from the main list")
+def world_map(d):
+    return "SCENE_DESTINATION" in scenes(d) and idle(d) and "SCENE_CAMP" not in scenes(d)
+
+
+# The chapter ends in the top menu; the camp opens with cancel on the world map.
+while state_at(frame)["story"]["cursor"] != 2:
+    press_then("Down", lambda d: True, "the top menu's cursor to the world map", limit=100)
+press_then("Z", world_map, "the world map")
+press_then("X", camp_ready, "the camp from the world map")
 # The camp keeps its cursor from the last visit: move it onto 装備 (the second row).
 for _ in range(6):
     d = state_at(frame)
@@ -81,4 +89,9 @@ mark("developed")
 press_then("Z", dev(1), "back to the rows", limit=100)
 press_then("X", lambda d: "SCENE_CHARACTER" in scenes(d) and idle(d) and char(d)["charState"] == 2, "left the development screen")
 press_then("X", camp_ready, "back in the camp")
-press_then("X", story_state(1), "back in the main list")
+d = press_then("X", world_map, "back on the world map")
+# The world map's last row leads back to the top menu.
+back = d["story"]["rows"].index("メインメニューに戻る")
+while state_at(frame)["story"]["destinationCursor"] != back:
+    press_then("Down", lambda d: True, "down to the way back", limit=100)
+press_then("Z", story_state(10), "back in the top menu")
