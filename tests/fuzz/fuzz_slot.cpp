@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/game_state.h"
@@ -41,6 +42,13 @@ enum : int {
 };
 
 std::string gSlotPath;
+std::string gTempDir;
+
+// The temporary directory goes when the fuzzer exits (a crash leaves it for a look).
+void removeTempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(gTempDir, ec);
+}
 
 void clearLog() {
     kitrec::Log& l = kitrec::log();
@@ -145,11 +153,13 @@ void writeSeeds(const std::string& dir) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* data = std::getenv("VESK_FUZZ_DATA");
-    // Each run replaces the slot file with its fsyncs: in memory they cost nothing.
+    // Each run writes the slot file: in memory it costs nothing.
     struct stat shm {};
     const bool inMemory = ::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode);
     std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/vesk-fuzz-slot-XXXXXX";
     std::string dir = mkdtemp(pattern.data());
+    gTempDir = dir;
+    std::atexit(removeTempDir);
     ::mkdir((dir + "/material").c_str(), 0755);
     ::mkdir((dir + "/material/etc").c_str(), 0755);
     ::mkdir((dir + "/material/etc/Map").c_str(), 0755);
