@@ -18,6 +18,10 @@
 namespace {
 
 enum : int { SE_TALK = 1, SE_CAMP = 32 };
+// Object pictures: 16-pixel cells of the character sheet, placed within this many
+// pixels of the screen.
+constexpr int64_t kSheetCells = 4096;
+constexpr int64_t kFarAway = 1 << 20;
 
 constexpr FrameAnim kWalkAnimStart = {
     0,
@@ -232,18 +236,24 @@ void drawTiles() {
 
 void drawEvent(const EventRecord& e, bool fixed) {
     if (!e.active || e.moveType < 0) return;
-    int32_t column;
+    // A loaded object may carry any numbers: one whose picture cell lies outside the
+    // character sheet, or whose place is beyond any screen, is not drawn.
+    int64_t column;
     if (e.moveType == 0) {
-        column = e.spriteColumn + e.noConfirm;
+        column = int64_t{e.spriteColumn} + e.noConfirm;
     } else if (fixed && e.moveType == 4) {
-        column = e.spriteColumn + e.facing;
+        column = int64_t{e.spriteColumn} + e.facing;
     } else {
-        column = field.walkFrame + e.facing;
+        column = int64_t{field.walkFrame} + e.facing;
     }
+    const int64_t row = e.spriteRow;
+    if (column < 0 || column >= kSheetCells || row < 0 || row >= kSheetCells) return;
     int lift = e.moveType == 0 ? 0 : 2;
-    drawSheetRect(
-        e.x + originX(), e.y + originY() - lift, sheets.minichr,
-        SheetRect{column * 16, e.spriteRow * 16, column * 16 + 16, e.spriteRow * 16 + 16});
+    const int64_t x = int64_t{e.x} + originX(), y = int64_t{e.y} + originY() - lift;
+    if (x < -kFarAway || x > kFarAway || y < -kFarAway || y > kFarAway) return;
+    const int c = static_cast<int>(column), r = static_cast<int>(row);
+    drawSheetRect(static_cast<int>(x), static_cast<int>(y), sheets.minichr,
+                  SheetRect{c * 16, r * 16, c * 16 + 16, r * 16 + 16});
 }
 
 void drawEvents() {

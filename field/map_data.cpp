@@ -18,6 +18,7 @@ namespace {
 
 constexpr const char* kMapFile = "material/etc/Map/MapData";
 constexpr int kMapBytes = MAP_MAX_WIDTH * MAP_MAX_HEIGHT * 4;
+bool gResetKeepsPages = false;
 
 // Zeroes `n` bytes at `p`. The whole pages inside are handed back to the system instead
 // of written (they read as zeros again and cost nothing until used): the maps are
@@ -126,8 +127,15 @@ void restoreMapHeaders(int dungeon, int floor) {
     }
 }
 
+void setMapResetKeepsPages(bool keep) {
+    gResetKeepsPages = keep;
+}
+
 void resetMapData() {
-    zeroPages(&maps, sizeof(maps));
+    if (gResetKeepsPages)
+        std::memset(&maps, 0, sizeof(maps));
+    else
+        zeroPages(&maps, sizeof(maps));
     maps.lastFieldMusic = -1;
     maps.savedFloorMap = -1;
 }

@@ -83,3 +83,7 @@ void copyMapTables();
 void restoreMapHeaders(int dungeon, int floor);
 
 void resetMapData();
+// Whether resetMapData hands the maps' pages back to the system (the default: a game
+// resets rarely and keeps only what it touches) or writes zeros over them (a fuzz
+// target resetting thousands of times would otherwise fault megabytes back in each time).
+void setMapResetKeepsPages(bool keep);

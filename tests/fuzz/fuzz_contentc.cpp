@@ -40,6 +40,9 @@ void name(char* out, size_t size, const char* utf8) {
 struct Setup {
     fs::path dir;
     std::unique_ptr<contentc::Tables> tables = std::make_unique<contentc::Tables>();
+    // One world for every run: compileWorld clears it whole first, and a fresh 4.5 MB
+    // world per run spent most of the run zeroing it and faulting its pages in.
+    std::unique_ptr<contentc::World> world = std::make_unique<contentc::World>();
     std::vector<std::string> files;
 
     Setup() {
@@ -96,12 +99,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     for (const std::string& f : s.files)
         if (f != other.string()) files.push_back(f);
 
-    auto world = std::make_unique<contentc::World>();
     std::vector<std::string> errors;
-    contentc::compileWorld(files, {VESK_LAYOUT_HEADER, ""}, *s.tables, *world, errors);
+    contentc::compileWorld(files, {VESK_LAYOUT_HEADER, ""}, *s.tables, *s.world, errors);
     // Whatever was read must also come out as the map file.
     if (errors.empty() &&
-        contentc::mapFileBytes(*world).size() != static_cast<size_t>(MAP_FILE_BYTES))
+        contentc::mapFileBytes(*s.world).size() != static_cast<size_t>(MAP_FILE_BYTES))
         std::abort();
     return 0;
 }

@@ -11,6 +11,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <string>
 
 #include "app/game_state.h"
@@ -19,6 +20,7 @@
 #include "app/scene.h"
 #include "app/startup.h"
 #include "field/map_data.h"
+#include "menus/camp.h"
 #include "platform/kit_record.h"
 #include "save/save_file.h"
 #include "save/save_format.h"
@@ -28,9 +30,25 @@
 
 namespace {
 
-enum : int { PLAY_FRAMES = 360, KEY_EVERY = 6, LOAD_FRAMES_MAX = 200 };
+// Frames between keys are played until no fade is running (a fade that never ends
+// is cut off at FADE_FRAMES_MAX); the load message may be skipped after 60 frames.
+enum : int {
+    FADE_FRAMES_MAX = 64,
+    LOAD_MESSAGE_FRAMES = 60,
+    WALK_KEYS = 6,
+    WALK_HOLD = 8,  // frames a walking key is held: a step or two
+    MENU_KEYS = 10,
+    MENU_DEPTH = 4,
+};
 
 std::string gSlotPath;
+std::string gTempDir;
+
+// The temporary directory goes when the fuzzer exits (a crash leaves it for a look).
+void removeTempDir() {
+    std::error_code ec;
+    std::filesystem::remove_all(gTempDir, ec);
+}
 
 void clearLog() {
     kitrec::Log& l = kitrec::log();
@@ -54,6 +72,61 @@ void frames(int n) {
         dispatchFrame();
         clearLog();
     }
+}
+
+bool inMenus() {
+    return sceneFlag(SLOT_CAMP) || sceneFlag(SLOT_ITEMS) || sceneFlag(SLOT_CHARACTER) ||
+           sceneFlag(SLOT_FORMATION) || sceneFlag(SLOT_VOLUME);
+}
+
+// Plays frames while a fade is running, at most `limit`.
+void untilQuiet(int limit) {
+    for (int i = 0; i < limit && (fade.fadeInActive || fade.fadeOutActive); ++i) frames(1);
+}
+
+// Holds `key` for `hold` frames, then plays with no key held until the fades are over.
+void press(int key, int hold = 1) {
+    holdOnly(key);
+    frames(hold);
+    holdOnly(-1);
+    frames(1);
+    untilQuiet(FADE_FRAMES_MAX);
+}
+
+// Keys drawn from the slot file's two padding bytes (the rest of the file is the game's).
+class Keys {
+   public:
+    explicit Keys(const uint8_t* slot) {
+        const size_t padding = SLOT_PEEK_BYTES - 2;
+        state_ ^= static_cast<uint32_t>(slot[padding] ^ 0xA7) << 8 | (slot[padding + 1] ^ 0xA7);
+    }
+    int walk() {
+        static const int kWalk[] = {kit::KEY_DOWN, kit::KEY_UP, kit::KEY_LEFT, kit::KEY_RIGHT};
+        return kWalk[next() % 4];
+    }
+    int menu() {
+        static const int kMenu[] = {kit::KEY_DOWN, kit::KEY_UP,   kit::KEY_Z,     kit::KEY_Z,
+                                    kit::KEY_X,    kit::KEY_LEFT, kit::KEY_RIGHT, -1};
+        return kMenu[next() % 8];
+    }
+
+   private:
+    uint32_t next() {
+        state_ ^= state_ << 13;
+        state_ ^= state_ >> 17;
+        state_ ^= state_ << 5;
+        return state_;
+    }
+    uint32_t state_ = 0x9E3779B9u;
+};
+
+// The slot file is written plainly: it lives in memory (/dev/shm), and the game's own
+// careful writer (a temporary file, fsync, rename) is what the save fuzz target checks.
+bool putSlotFile(const uint8_t* data, size_t size) {
+    std::FILE* f = std::fopen(gSlotPath.c_str(), "wb");
+    if (f == nullptr) return false;
+    const bool ok = std::fwrite(data, 1, size, f) == size;
+    return std::fclose(f) == 0 && ok;
 }
 
 // Seeds: the new game as start-up leaves it (it goes on at the story), and the same
@@ -80,11 +153,13 @@ void writeSeeds(const std::string& dir) {
 
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* data = std::getenv("VESK_FUZZ_DATA");
-    // Each run replaces the slot file with its fsyncs: in memory they cost nothing.
+    // Each run writes the slot file: in memory it costs nothing.
     struct stat shm {};
     const bool inMemory = ::stat("/dev/shm", &shm) == 0 && S_ISDIR(shm.st_mode);
     std::string pattern = std::string(inMemory ? "/dev/shm" : "/tmp") + "/vesk-fuzz-slot-XXXXXX";
     std::string dir = mkdtemp(pattern.data());
+    gTempDir = dir;
+    std::atexit(removeTempDir);
     ::mkdir((dir + "/material").c_str(), 0755);
     ::mkdir((dir + "/material/etc").c_str(), 0755);
     ::mkdir((dir + "/material/etc/Map").c_str(), 0755);
@@ -94,6 +169,14 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
             std::perror("fuzz_slot: map file");
     }
     setDataDir(dir);
+    // The player's own directories are never touched: slots, summary, records and
+    // settings go to the temporary directory too.
+    ::setenv("XDG_DATA_HOME", dir.c_str(), 1);
+    ::setenv("XDG_CONFIG_HOME", dir.c_str(), 1);
+    resetUserDirs();
+    // Every run resets the maps: zeros written over them cost less than faulting back in
+    // the pages a reset hands back.
+    setMapResetKeepsPages(true);
     setRandomSeed(1);
     runStartup();
     if (const char* seeds = std::getenv("VESK_FUZZ_SEEDS")) writeSeeds(seeds);
@@ -105,7 +188,7 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     if (size != SLOT_FILE_BYTES) return -1;  // only whole slot files go into the corpus
-    if (replaceFile(gSlotPath, data, size) != REPLACE_OK) std::abort();
+    if (!putSlotFile(data, size)) std::abort();
 
     // A fresh game at the title, as after start-up, then the load screen on book I.
     initGameState();
@@ -115,35 +198,30 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     sceneFlag(SLOT_TITLE) = 0;
     sceneFlag(SLOT_LOAD) = 1;
     holdOnly(-1);
-    frames(40);  // entry and fade-in
+    frames(1);  // entry: the summaries are read, the fade-in starts
+    untilQuiet(FADE_FRAMES_MAX);
     holdOnly(kit::KEY_Z);
-    frames(1);
+    frames(1);  // the tag is checked
     holdOnly(-1);
     if (loadScreen.loadState != SLOT_SCREEN_WORKING) return 0;  // refused: nothing more
-    for (int i = 0; i < LOAD_FRAMES_MAX && sceneFlag(SLOT_LOAD); ++i) frames(1);
+    frames(1);  // the whole file is read again, checked and fixed up
+    if (loadScreen.loadState != SLOT_SCREEN_DONE) return 0;
+    // The player's fastest way on: confirm as soon as the message may be skipped (it
+    // goes by itself a little later).
+    frames(LOAD_MESSAGE_FRAMES);
+    for (int i = 0; i < LOAD_MESSAGE_FRAMES && sceneFlag(SLOT_LOAD); ++i) press(kit::KEY_Z);
 
-    // Keys: a short walk, then the camp menu and whatever the file's bytes choose.
-    uint32_t state = 0x9E3779B9u;
-    const size_t padding = SLOT_PEEK_BYTES - 2;
-    state ^= static_cast<uint32_t>(data[padding] ^ 0xA7) << 8 | (data[padding + 1] ^ 0xA7);
-    static const int kWalk[] = {kit::KEY_DOWN, kit::KEY_UP, kit::KEY_LEFT, kit::KEY_RIGHT};
-    static const int kMenu[] = {kit::KEY_DOWN, kit::KEY_UP, kit::KEY_Z,    kit::KEY_Z,
-                                kit::KEY_X,    -1,          kit::KEY_LEFT, kit::KEY_RIGHT};
-    for (int f = 0; f < PLAY_FRAMES; f += KEY_EVERY) {
-        state ^= state << 13;
-        state ^= state >> 17;
-        state ^= state << 5;
-        int key;
-        if (f < 60)
-            key = kWalk[state % 4];
-        else if (f == 60)
-            key = kit::KEY_X;  // the camp menu
-        else
-            key = kMenu[state % 8];
-        holdOnly(key);
-        frames(1);
-        holdOnly(-1);
-        frames(KEY_EVERY - 1);
+    // Keys: a short walk, then every camp screen in turn (items, equipment, members),
+    // each with a few keys the file's two padding bytes choose, then a walk again.
+    Keys keys(data);
+    for (int i = 0; i < WALK_KEYS; ++i) press(keys.walk(), WALK_HOLD);
+    for (int row : {CAMP_ITEMS, CAMP_EQUIPMENT, CAMP_MEMBERS, CAMP_FORMATION}) {
+        press(kit::KEY_X);  // the camp menu from the field (elsewhere whatever X does)
+        for (int i = 0; i < row; ++i) press(kit::KEY_DOWN);  // the cursor starts on row 0
+        press(kit::KEY_Z);
+        for (int i = 0; i < MENU_KEYS; ++i) press(keys.menu());
+        for (int i = 0; i < MENU_DEPTH && inMenus(); ++i) press(kit::KEY_X);  // back out
     }
+    for (int i = 0; i < WALK_KEYS; ++i) press(keys.walk(), WALK_HOLD);
     return 0;
 }

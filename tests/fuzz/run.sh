@@ -52,6 +52,10 @@ if [ "$target" = slot ]; then  # the whole game: its texts re-encoded to cp932 f
         <"$work/slot-tables"
     $cxx -fsanitize=fuzzer,address,undefined -o "$work/fuzz_slot" "$objs"/*.o
     mkdir -p "$work/seeds-slot" "$work/data-slot/material/etc/Map"
+    # Inputs that once failed stay among the seeds (tests/fuzz/crashes, gzipped).
+    for f in "$root"/tests/fuzz/crashes/slot-*.gz; do
+        gunzip -c "$f" >"$work/seeds-slot/$(basename "$f" .gz)"
+    done
     ln -sf "$build/material/etc/Map/MapData" "$work/data-slot/material/etc/Map/MapData"
     export VESK_FUZZ_DATA="$work/data-slot" VESK_FUZZ_SEEDS="$work/seeds-slot"
 fi

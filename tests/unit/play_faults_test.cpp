@@ -7,6 +7,7 @@
 #include "app/input.h"
 #include "app/overlays.h"
 #include "app/scene.h"
+#include "assets/sheets.h"
 #include "battle/battle_state.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
@@ -256,3 +257,58 @@ TEST_F(PlayTest, AFixedBattleWonOnTheFieldMarksItsEventUsedForTheVisit) {
 }
 
 }  // namespace
+
+// A saved object carries whatever numbers the file held: one whose picture cell or place
+// cannot be drawn is left out (the fuzz target found a sprite row that overflowed), and
+// the other objects are drawn as before. Fixture: tests/fuzz/crashes/slot-object-sprite-row.gz.
+TEST_F(PlayTest, ASavedObjectWithImpossibleNumbersIsNotDrawn) {
+    struct Damage {
+        const char* what;
+        void (*apply)(EventRecord&);
+    };
+    const Damage damages[] = {
+        {"sprite row", [](EventRecord& e) { e.spriteRow = 0x7fffff00; }},
+        {"negative sprite row", [](EventRecord& e) { e.spriteRow = -1; }},
+        {"sprite column",
+         [](EventRecord& e) {
+             e.moveType = 0;
+             e.spriteColumn = 0x7fffffff;
+             e.noConfirm = 1;
+         }},
+        {"facing",
+         [](EventRecord& e) {
+             e.moveType = 2;
+             e.facing = 0x7ffffffe;
+         }},
+        {"x", [](EventRecord& e) { e.x = 0x7ffffff0; }},
+        {"y", [](EventRecord& e) { e.y = -0x7ffffff0; }},
+    };
+    enter(kForest, 10, 10);
+    readToTheEnd();
+    int slot = -1;
+    for (int s = PERSISTENT_SLOT_BASE; s < PERSISTENT_SLOT_BASE + PERSISTENT_OBJECTS; ++s)
+        if (maps.liveEvents[s].active && maps.liveEvents[s].moveType >= 0) slot = s;
+    ASSERT_GT(slot, 0) << "the forest has no drawn object";
+    sheets.minichr = kit::makeImage(144, 560);
+    // The character sheet's pictures drawn in one frame. (Under UBSan, as CI runs the
+    // unit tests, the old sums overflowed before any picture was cut.)
+    auto objectDraws = [] {
+        kitrec::log().draws.clear();
+        dispatchFrame();
+        int n = 0;
+        for (const kitrec::DrawCall& d : kitrec::log().draws) {
+            if (d.root != sheets.minichr) continue;
+            EXPECT_GE(d.srcX, 0);
+            EXPECT_GE(d.srcY, 0);
+            ++n;
+        }
+        return n;
+    };
+    const EventRecord saved = maps.liveEvents[slot];
+    const int before = objectDraws();
+    for (const Damage& d : damages) {
+        maps.liveEvents[slot] = saved;
+        d.apply(maps.liveEvents[slot]);
+        EXPECT_EQ(objectDraws(), before - 1) << d.what;
+    }
+}
