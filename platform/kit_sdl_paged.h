@@ -21,7 +21,9 @@ class PagedPicture {
     // Pictures at least this large (in texture bytes) are worth banding.
     static constexpr size_t kMinBytes = size_t{2} << 20;
     // The bands held as textures by all pictures together, before old ones are given back.
-    static constexpr size_t kBudgetBytes = size_t{16} << 20;
+    // With the heap in 2 MB pages, 16 MB of bands took a long play's peak memory past
+    // 100 MB; at 8 MB it stays near 91 MB.
+    static constexpr size_t kBudgetBytes = size_t{8} << 20;
 
     // `pixels`: w x h ARGB8888, rows packed.
     PagedPicture(const uint32_t* pixels, int w, int h);
