@@ -79,6 +79,7 @@ bool parseFramePath(const std::string& option, const std::string& value,
 struct HarnessRun {
     HarnessOptions options;
     std::vector<ScriptHold> holds;
+    ScriptCursor cursor;
     bool failed = false;
     int64_t servePause = 0;  // serve mode: the frame after which commands are read
     int64_t frameNow = 0;    // the last frame played
@@ -105,7 +106,8 @@ bool afterInit() {
 void beforeFrame(int frame) {
     uint8_t keys[256] = {};
     int pad = 0;
-    scriptedInputForFrame(gRun.holds, frame, keys, &pad);
+    std::string typed;
+    gRun.cursor.frame(gRun.holds, frame, keys, &pad, &typed);
     kit::setScriptedKeys(keys);
     kit::setScriptedPad(pad);
     // A headless frame nobody sees is played without touching pixels. Serve mode may be
@@ -113,7 +115,6 @@ void beforeFrame(int frame) {
     const HarnessOptions& o = gRun.options;
     if (o.headless && !o.serve && !o.drawEveryFrame)
         kit::setDrawing(o.screenshots.count(frame) > 0);
-    const std::string typed = scriptedTextForFrame(gRun.holds, frame);
     if (!typed.empty()) kit::typeScriptedText(typed.c_str());
 }
 
@@ -284,6 +285,7 @@ int runMain(int argc, char** argv) {
 
     gRun.options = options;
     gRun.holds = std::move(holds);
+    gRun.cursor = ScriptCursor{};
     // A script that holds pad bits plays with a joypad connected.
     for (const ScriptHold& h : gRun.holds)
         if (h.padBits != 0) kit::attachScriptedPad(true);

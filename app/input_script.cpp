@@ -1,5 +1,6 @@
 #include "app/input_script.h"
 
+#include <algorithm>
 #include <charconv>
 #include <cstring>
 #include <sstream>
@@ -105,4 +106,32 @@ std::string scriptedTextForFrame(const std::vector<ScriptHold>& holds, int64_t f
     for (const ScriptHold& h : holds)
         if (h.first == frame) out += h.text;
     return out;
+}
+
+void ScriptCursor::frame(const std::vector<ScriptHold>& holds, int64_t frame, uint8_t keys[256],
+                         int* padBits, std::string* typed) {
+    if (holds.size() != seen_ || frame < last_) {
+        order_.resize(holds.size());
+        for (size_t i = 0; i < order_.size(); ++i) order_[i] = i;
+        std::stable_sort(order_.begin(), order_.end(),
+                         [&](size_t a, size_t b) { return holds[a].first < holds[b].first; });
+        next_ = 0;
+        active_.clear();
+        seen_ = holds.size();
+    }
+    last_ = frame;
+    std::memset(keys, 0, 256);
+    *padBits = 0;
+    typed->clear();
+    for (; next_ < order_.size() && holds[order_[next_]].first <= frame; ++next_) {
+        const ScriptHold& h = holds[order_[next_]];
+        if (h.last < frame) continue;
+        active_.push_back(order_[next_]);
+        if (h.first == frame) *typed += h.text;
+    }
+    std::erase_if(active_, [&](size_t i) { return holds[i].last < frame; });
+    for (size_t i : active_) {
+        for (int k : holds[i].keys) keys[k & 255] = 1;
+        *padBits |= holds[i].padBits;
+    }
 }

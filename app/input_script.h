@@ -30,3 +30,20 @@ void scriptedInputForFrame(const std::vector<ScriptHold>& holds, int64_t frame, 
 
 // The text a script types on one frame (its Text: lines for that frame, in order).
 std::string scriptedTextForFrame(const std::vector<ScriptHold>& holds, int64_t frame);
+
+// Plays a script's holds frame after frame, as scriptedInputForFrame and
+// scriptedTextForFrame would, but looks only at the holds that have begun and not yet
+// ended: a script of a whole game costs no more per frame than a short one. Holds added
+// since the last call (serve mode) or a frame before the last one start it over.
+class ScriptCursor {
+   public:
+    void frame(const std::vector<ScriptHold>& holds, int64_t frame, uint8_t keys[256],
+               int* padBits, std::string* typed);
+
+   private:
+    std::vector<size_t> order_;   // the holds by first frame, script order among equals
+    size_t next_ = 0;             // order_[next_] is the first hold not yet begun
+    std::vector<size_t> active_;  // begun and not yet ended
+    size_t seen_ = 0;             // holds.size() when order_ was made
+    int64_t last_ = -1;           // the frame of the last call
+};

@@ -237,14 +237,17 @@ void playRoutes(benchmark::State& state, const std::vector<std::string>& routes,
         double worst = 0;
         int worstAt = 0, frameBase = 0;
         for (const Leg& leg : legs) {
+            ScriptCursor cursor;
+            std::string typed;
             coldKit();
             runStartup();
             for (int frame = 0; frame < leg.frames; ++frame) {
                 uint8_t keys[256] = {};
                 int pad = 0;
-                scriptedInputForFrame(leg.holds, frame, keys, &pad);
+                cursor.frame(leg.holds, frame, keys, &pad, &typed);
                 kit::setScriptedKeys(keys);
                 kit::setScriptedPad(pad);
+                if (!typed.empty()) kit::typeScriptedText(typed.c_str());
                 bool before[SLOT_COUNT];
                 for (int s = 0; s < SLOT_COUNT; ++s) before[s] = scenes.active[s] != 0;
                 slow.begin();

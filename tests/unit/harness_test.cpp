@@ -1,3 +1,4 @@
+#include <cstring>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -57,6 +58,36 @@ TEST_F(HarnessTest, InputScriptTypesTextOnItsFrame) {
     EXPECT_EQ(keys[kit::KEY_B], 0) << "typed text is no key press";
     scriptedInputForFrame(holds, 5, keys, &pad);
     EXPECT_EQ(keys[kit::KEY_Z], 1);
+}
+
+// The cursor the game plays scripts with gives, frame by frame, what a scan of every hold
+// gives: overlapping holds, holds out of order, text on a held frame, holds appended while
+// playing (as serve mode does) and a frame earlier than the last.
+TEST_F(HarnessTest, ScriptCursorAgreesWithAScanOfEveryHold) {
+    std::vector<ScriptHold> holds;
+    std::string error;
+    ASSERT_TRUE(parseInputScript("30-40 Down\n5 Z\n10-50 Pad:16\n12 Text:ナナ\n12 Text: 2\n"
+                                 "20-20 X\n12-14 Z Up\n60 Return\n",
+                                 "s.txt", &holds, &error))
+        << error;
+    std::vector<ScriptHold> later;
+    ASSERT_TRUE(parseInputScript("70-80 Left\n75 Text:A\n65 Z\n", "t.txt", &later, &error)) << error;
+
+    ScriptCursor cursor;
+    auto agree = [&](int64_t frame) {
+        uint8_t want[256], got[256];
+        int wantPad = 0, gotPad = 0;
+        std::string typed;
+        scriptedInputForFrame(holds, frame, want, &wantPad);
+        cursor.frame(holds, frame, got, &gotPad, &typed);
+        EXPECT_EQ(std::memcmp(want, got, 256), 0) << "keys on frame " << frame;
+        EXPECT_EQ(gotPad, wantPad) << "pad on frame " << frame;
+        EXPECT_EQ(typed, scriptedTextForFrame(holds, frame)) << "text on frame " << frame;
+    };
+    for (int64_t f = 0; f <= 62; ++f) agree(f);
+    holds.insert(holds.end(), later.begin(), later.end());
+    for (int64_t f = 63; f <= 85; ++f) agree(f);
+    for (int64_t f : {11, 12, 13, 35, 76}) agree(f);
 }
 
 TEST_F(HarnessTest, InputScriptErrorsNameFileAndLine) {
