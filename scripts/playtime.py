@@ -37,7 +37,8 @@ def play(build, route, fixture=None):
             if name != "Data":
                 os.symlink(os.path.join(build, "material", name), os.path.join(data, "material", name))
         if fixture:
-            subprocess.run([os.path.join(build, "tests", fixture), data], check=True, stdout=subprocess.DEVNULL)
+            subprocess.run([os.path.join(build, "tests", fixture), data], check=True, env=env,
+                           stdout=subprocess.DEVNULL)
         dump = os.path.join(work, "end.json")
         subprocess.run([os.path.join(build, "vesk"), "--headless", "--fast", "--seed", "1", "--data", data,
                         "--input", route + ".txt", "--frames", str(last + 1), "--dump-state", f"{last}:{dump}"],
