@@ -3,8 +3,8 @@
 # select): はじめての訓練 (the fenced training field, three gaps with monsters, アコース's
 # last fight), フィンさんのおつかい (the road to the farm, Finn's lost ledger in the wood),
 # 母さんの手料理 (the back hill: mushrooms, greens and berries, then the supper),
-# 坑道の落とし物 (the side tunnel and the miner's ghost) and 修練場・壱 (three fights in a
-# row, then two more). Each
+# 坑道の落とし物 (the side tunnel and the miner's ghost), 修練場・壱 and 修練場・弐 (three
+# fights in a row, then two more). Each
 # is chosen from the story select's scenario list and ends back in it.
 
 exec(open(os.path.join(HERE, "paths.py")).read())
@@ -102,3 +102,7 @@ back_to_list("notebook done")
 # ---- 修練場・壱: three fights in a row, "yes" to the third ----
 choose_scenario_row("修練場・壱", "arena one")
 back_to_list("arena one done", limit=40000)
+
+# ---- 修練場・弐: the mine's monsters, three fights, "yes" to the rest ----
+choose_scenario_row("修練場・弐", "arena two")
+back_to_list("arena two done", limit=40000)

@@ -41,9 +41,10 @@ json eventAt(const json& d, int x, int y) {
 }
 
 constexpr int kSpeedRing = 152, kSkillRing = 156, kLifeRing = 169, kEvasionRing = 154,
-              kLedger = 386, kLunch = 30, kEarring = 158, kFeather = 55;
+              kLedger = 386, kLunch = 30, kEarring = 158, kFeather = 55, kStaminaRing = 148,
+              kChainMail = 79;
 
-TEST(SideScenario, TrainingErrandSupperTunnelAndTheFirstTrainingGroundFromTheStorySelect) {
+TEST(SideScenario, TrainingErrandSupperTunnelAndBothTrainingGroundsFromTheStorySelect) {
     if (!fs::exists(fs::path(VESK_EXE).parent_path() / "material" / ".generated"))
         GTEST_SKIP() << "the game's pictures were not generated in this build";
     const fs::path dir = fs::temp_directory_path() / ("vesk-side-save-" + std::to_string(getpid()));
@@ -51,13 +52,13 @@ TEST(SideScenario, TrainingErrandSupperTunnelAndTheFirstTrainingGroundFromTheSto
     const fs::path data = route::startSaveData(dir, VESK_SIDE_START_SAVE);
     ASSERT_FALSE(data.empty());
     const auto marks = route::checkpoints("side");
-    ASSERT_TRUE(marks.count("arena one done"))
-        << "the route plays to the first training ground's end";
+    ASSERT_TRUE(marks.count("arena two done"))
+        << "the route plays to the second training ground's end";
     const std::map<std::string, int> shots = {
         {"training-field.png", marks.at("training field") + 2},
         {"back-hill.png", marks.at("supper: berries") - 30}};
     const route::Played run =
-        route::play("side", route::script("side"), marks, marks.at("arena one done"), data, shots);
+        route::play("side", route::script("side"), marks, marks.at("arena two done"), data, shots);
     ASSERT_TRUE(run.ran) << run.command;
 
     const json loaded = run.at("loaded");
@@ -116,6 +117,14 @@ TEST(SideScenario, TrainingErrandSupperTunnelAndTheFirstTrainingGroundFromTheSto
         EXPECT_EQ(count(done, kEvasionRing), 1) << "the prize of three fights";
         EXPECT_EQ(count(done, kFeather), 1) << "and of the two more after them";
         EXPECT_EQ(count(done, kSpeedRing), 1) << "earlier rewards are kept, not doubled";
+    }
+    {
+        SCOPED_TRACE("修練場・弐");
+        const json done = run.at("arena two done");
+        EXPECT_TRUE(inScenarioList(done));
+        EXPECT_EQ(count(done, kStaminaRing), 1) << "the prize of three fights";
+        EXPECT_EQ(count(done, kChainMail), 1) << "and of the two more after them";
+        EXPECT_EQ(count(done, kEvasionRing), 1) << "the first ground's prize is not given again";
     }
     if (!::testing::Test::HasFailure()) {
         fs::remove_all(dir);
