@@ -88,13 +88,11 @@ def main():
                      lines_in(main_files), lines_in(maps), chapters)
     # The free scenarios: early ones from the end of the first act, late ones past the mist.
     routes = os.path.join(ROOT, "tests", "routes")
-    side_files = sorted(glob.glob(os.path.join(story, "sidestories*.toml")))
-    for name, fixture in (("side", "vesk_side_start_save"), ("side_late", "vesk_side_late_save")):
+    for name, fixture, lines in (("side", "vesk_side_start_save", "sidestories.toml"),
+                                 ("side_late", "vesk_side_late_save", "sidestories_late.toml")):
         if os.path.exists(os.path.join(routes, name + ".txt")):
             total += estimate(f"free scenarios ({name})", play(build, os.path.join(routes, name), fixture),
-                              0, 0, 0)
-    total += minutes(lines_in(side_files) * READ_SECONDS * FPS)
-    print(f"| reading the free scenarios | {minutes(lines_in(side_files) * READ_SECONDS * FPS):.1f} |")
+                              lines_in([os.path.join(story, lines)]), 0, 0)
     print(f"| **total** | **{total:.0f} ({total / 60:.1f} h)** |")
 
 
