@@ -24,7 +24,7 @@ ROUTES = {
 }
 
 
-def prepare(build, work, fixture):
+def prepare(build, work, fixture, env):
     data = os.path.join(work, "data")
     os.makedirs(os.path.join(data, "material", "Data"))
     src = os.path.join(build, "material")
@@ -32,7 +32,9 @@ def prepare(build, work, fixture):
         if name != "Data":
             os.symlink(os.path.join(src, name), os.path.join(data, "material", name))
     if fixture:
-        subprocess.run([os.path.join(build, "tests", fixture), data], check=True, stdout=subprocess.DEVNULL)
+        # The fixture writes the first book of the data home: the run's own, never the user's.
+        subprocess.run([os.path.join(build, "tests", fixture), data], check=True, env=env,
+                       stdout=subprocess.DEVNULL)
     return data
 
 
@@ -41,7 +43,7 @@ def play(build, legs, work, draw):
     env = dict(os.environ)
     for var, sub in (("HOME", "home"), ("XDG_DATA_HOME", "home/data"), ("XDG_CONFIG_HOME", "home/config")):
         env[var] = os.path.join(work, sub)
-    data = prepare(build, work, legs[0][1])
+    data = prepare(build, work, legs[0][1], env)
     out = {}
     for n, (route, _) in enumerate(legs):
         marks = {c["name"]: c["frame"] for c in json.load(open(route + ".checkpoints.json"))}
