@@ -242,14 +242,20 @@ def choose_main_row(name, what):
     if story_state(10)(d):
         presses.append((frame + 1, "Z")); frame += 2
         d = confirm_to(story_state(1), what + ": the main list", key="Q", gap=10)
-    rows = d["story"]["rows"]
-    target = rows.index(name)
+    return pick_row(d, name, what + ": the chapter starts")
+
+
+def pick_row(d, name, what):
+    """On an open list of the story select (state dump d): moves down to the row called
+    name, confirms it and waits for its event."""
+    global frame
+    target = d["story"]["rows"].index(name)
     for i in range(target):
         presses.append((frame + 1 + 12 * i, "Down"))
     frame += 12 * target + 10
     presses.append((frame, "Z"))
     frame += 1
-    return confirm_to(in_event, what + ": the chapter starts", key="Q", gap=20)
+    return confirm_to(in_event, what, key="Q", gap=20)
 
 
 def boss_battle(boss, name):

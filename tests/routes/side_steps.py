@@ -22,14 +22,7 @@ def choose_scenario_row(name, what):
         presses.append((frame + 1, "Down")); frame += 12
         presses.append((frame, "Z")); frame += 2
         d = confirm_to(scenario_list, what + ": the scenario list", key="Q", gap=10)
-    rows = d["story"]["rows"]
-    target = rows.index(name)
-    for i in range(target):
-        presses.append((frame + 1 + 12 * i, "Down"))
-    frame += 12 * target + 10
-    presses.append((frame, "Z"))
-    frame += 1
-    return confirm_to(in_event, what + ": the scenario starts", key="Q", gap=20)
+    return pick_row(d, name, what + ": the scenario starts")
 
 
 def onto_field(map_no, cell, what):
