@@ -247,7 +247,12 @@ void openAudio() {
     Core& c = core();
     prepareMidiSynth();
     Mix_Init(MIX_INIT_OGG | MIX_INIT_MID);
-    if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, 1024) != 0) {
+    // The dummy driver (headless runs, no sound device) sleeps one buffer's time per
+    // period and, when closed, twice that more before its thread ends: with 1024 frames
+    // every headless run's exit waited up to 140 ms. Nobody hears it, so its buffer is short.
+    const char* driver = SDL_GetCurrentAudioDriver();
+    const bool silent = driver != nullptr && std::strcmp(driver, "dummy") == 0;
+    if (Mix_OpenAudio(kMixRate, AUDIO_S16SYS, 2, silent ? 256 : 1024) != 0) {
         SDL_SetError("%s", Mix_GetError());
         c.audioOpen = false;
         return;
