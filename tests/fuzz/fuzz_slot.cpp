@@ -4,6 +4,7 @@
 // screens follow, driven by keys drawn from the file's two padding bytes.
 //   VESK_FUZZ_DATA: a directory holding material/etc/Map/MapData (the built map grid).
 //   VESK_FUZZ_SEEDS: a directory the seed slot files are written into at start.
+#include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -122,11 +123,19 @@ class Keys {
 
 // The slot file is written plainly: it lives in memory (/dev/shm), and the game's own
 // careful writer (a temporary file, fsync, rename) is what the save fuzz target checks.
+// Every slot file has the same size, so it is written over in place: truncating it
+// handed its 147 pages back and faulted them in again on every run.
 bool putSlotFile(const uint8_t* data, size_t size) {
-    std::FILE* f = std::fopen(gSlotPath.c_str(), "wb");
-    if (f == nullptr) return false;
-    const bool ok = std::fwrite(data, 1, size, f) == size;
-    return std::fclose(f) == 0 && ok;
+    const int fd = ::open(gSlotPath.c_str(), O_WRONLY | O_CREAT | O_CLOEXEC, 0644);
+    if (fd < 0) return false;
+    size_t done = 0;
+    while (done < size) {
+        const ssize_t n = ::pwrite(fd, data + done, size - done, static_cast<off_t>(done));
+        if (n <= 0) break;
+        done += static_cast<size_t>(n);
+    }
+    const bool ok = done == size && ::ftruncate(fd, static_cast<off_t>(size)) == 0;
+    return ::close(fd) == 0 && ok;
 }
 
 // Seeds: the new game as start-up leaves it (it goes on at the story), and the same

@@ -4,6 +4,8 @@
 # Defaults: 60 seconds, decode, build-fuzz/ under the source tree. The corpus grows
 # in WORK_DIR/corpus-<target>; crashes land in WORK_DIR/crash-*.
 # FUZZ_RUNS=N stops after N executions instead (SECONDS then only caps the time).
+# ASAN_OPTIONS=malloc_context_size=0 runs contentc a fifth faster (a report then lacks
+# the allocation's stack: play the crash file again without it to read one).
 # slot plays whole slot files through the game's own code; it needs the content
 # tables and map grid of a normal build (BUILD_DIR, default build/).
 set -eu
@@ -36,11 +38,13 @@ if [ "$target" = slot ]; then  # the whole game: its texts re-encoded to cp932 f
         grep -v '^app/main.cpp$' | xargs python3 tools/cp932_tree.py "$root" "$src")
     newest_header=$(ls -t "$src"/*/*.h | head -1)
     game_flags="-std=c++20 -O1 -g -fno-omit-frame-pointer -fsanitize=fuzzer-no-link,address,undefined
-                -fno-sanitize-recover=undefined -I$src"
+                -fno-sanitize-recover=undefined -I$src
+                -fsanitize-coverage-ignorelist=$root/tests/fuzz/coverage_ignore.txt"
     compile() {  # source object flags...
         s=$1 o=$2
         shift 2
-        if [ ! "$o" -nt "$s" ] || [ ! "$o" -nt "$newest_header" ]; then $cxx "$@" -c "$s" -o "$o"; fi
+        if [ ! "$o" -nt "$s" ] || [ ! "$o" -nt "$newest_header" ] ||
+            [ ! "$o" -nt "$root/tests/fuzz/coverage_ignore.txt" ]; then $cxx "$@" -c "$s" -o "$o"; fi
     }
     for f in $(cd "$src" && ls */*.cpp tests/fuzz/*.cpp); do
         echo "$src/$f $objs/$(echo "$f" | tr / _).o"
@@ -63,7 +67,9 @@ if [ "$target" = contentc ]; then  # toml++ is header-only here; slow to build, 
     # The layout names and the default tips come from a normal build (BUILD_DIR).
     build=${BUILD_DIR:-$root/build}
     "$build/tools/assetgen/vesk-assetgen" --layout-names "$work/layout_names.txt"
-    $cxx $flags -DVESK_LAYOUT_HEADER="\"$work/layout_names.txt\"" -o "$work/fuzz_contentc" \
+    # NDEBUG as in the real build: toml++'s own debug checks stop the run on text it
+    # reports as a parse error when built as the game's tools are.
+    $cxx $flags -DNDEBUG -DVESK_LAYOUT_HEADER="\"$work/layout_names.txt\"" -o "$work/fuzz_contentc" \
         "$root/tests/fuzz/fuzz_contentc.cpp" $(ls "$root"/tools/contentc/*.cpp | grep -v contentc_main.cpp) \
         "$build/tools/contentc/contentc_default_tips.cpp"
 fi
