@@ -2,10 +2,12 @@
 #pragma once
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
 #include <time.h>
 
 #include <algorithm>
 #include <chrono>
+#include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <string>
@@ -72,6 +74,7 @@ class SlowFrames {
     void begin() {
         passes_.clear();
         monoStart_ = monoMs();
+        getrusage(RUSAGE_THREAD, &usage_);
         start_ = mark_ = cpuMs();
     }
     // Ends the frame `frame` (the rest of the dispatcher, the message pump and the present
@@ -124,14 +127,60 @@ class SlowFrames {
         std::string active;
         for (int s = 0; s < SLOT_COUNT; ++s)
             if (scenes.active[s]) active += std::string(active.empty() ? "" : ",") + slotName(s);
-        std::fprintf(stderr, "slow frame %s %d: %.2f ms in %s;%s (mono %.3f..%.3f)\n", route_,
-                     frame, ms, active.c_str(), text.c_str(), monoStart_, monoMs());
+        // Page faults and the times the thread was switched out: a frame whose time went
+        // to the kernel or to another thread shows it here.
+        rusage now{};
+        getrusage(RUSAGE_THREAD, &now);
+        std::fprintf(stderr,
+                     "slow frame %s %d: %.2f ms in %s;%s (faults %ld, switches %ld+%ld) (mono "
+                     "%.3f..%.3f)\n",
+                     route_, frame, ms, active.c_str(), text.c_str(),
+                     now.ru_minflt + now.ru_majflt - usage_.ru_minflt - usage_.ru_majflt,
+                     now.ru_nvcsw - usage_.ru_nvcsw, now.ru_nivcsw - usage_.ru_nivcsw, monoStart_,
+                     monoMs());
     }
 
     static inline SlowFrames* self_ = nullptr;
     const char* route_;
     double budget_;
     std::vector<Pass> passes_;
+    rusage usage_{};
     double start_ = 0, mark_ = 0, monoStart_ = 0;
     int count_ = 0;
+};
+
+// A control for the frame timings: fixed arithmetic in registers, no memory, no calls,
+// timed with the same clock. Its work never changes, so a probe over the budget was
+// slowed by the machine (the hypervisor or the kernel), not by what it computes.
+class StallProbe {
+   public:
+    // Runs the work once; returns its CPU ms.
+    double run() {
+        const double t0 = SlowFrames::cpuMs();
+        uint64_t x = seed_;
+        for (int i = 0; i < kSteps; ++i) x = x * 6364136223846793005ull + 1442695040888963407ull;
+        seed_ = x | 1;
+        benchmark::DoNotOptimize(seed_);
+        const double ms = SlowFrames::cpuMs() - t0;
+        ms_.push_back(ms);
+        return ms;
+    }
+    int over(double budgetMs) const {
+        return static_cast<int>(
+            std::count_if(ms_.begin(), ms_.end(), [budgetMs](double m) { return m > budgetMs; }));
+    }
+    double median() {
+        if (ms_.empty()) return 0;
+        std::vector<double> sorted = ms_;
+        std::nth_element(sorted.begin(), sorted.begin() + static_cast<long>(sorted.size() / 2),
+                         sorted.end());
+        return sorted[sorted.size() / 2];
+    }
+    double worst() const { return ms_.empty() ? 0 : *std::max_element(ms_.begin(), ms_.end()); }
+    const std::vector<double>& times() const { return ms_; }
+
+   private:
+    static constexpr int kSteps = 200000;  // about a quarter of a millisecond, as a frame
+    uint64_t seed_ = 1;
+    std::vector<double> ms_;
 };

@@ -212,8 +212,8 @@ struct SceneCost {
 // Plays `routes` (files of tests/routes, one after the other, each from a cold start-up
 // and a fresh game state, sharing one data directory and its saves) and reports the
 // first and the worst frame of every scene, the median and the worst frame of all.
-void playRoutes(benchmark::State& state, const std::vector<std::string>& routes,
-                const char* label) {
+void playRoutes(benchmark::State& state, const std::vector<std::string>& routes, const char* label,
+                StallProbe* probe = nullptr) {
     struct Leg {
         std::vector<ScriptHold> holds;
         int frames = 0;
@@ -254,6 +254,8 @@ void playRoutes(benchmark::State& state, const std::vector<std::string>& routes,
                 mainLoopFrame();
                 const double ms = slow.end(frameBase + frame);
                 all.push_back(ms);
+                if (probe != nullptr && probe->run() > 4.0)
+                    std::fprintf(stderr, "slow probe after frame %d\n", frameBase + frame);
                 if (ms > worst) {
                     worst = ms;
                     worstAt = frameBase + frame;
@@ -272,6 +274,16 @@ void playRoutes(benchmark::State& state, const std::vector<std::string>& routes,
             }
             frameBase += leg.frames;
         }
+        // VESK_BENCH_TIMES=FILE keeps every frame's CPU ms (and every probe's) in order, so
+        // two runs can be set side by side frame by frame.
+        if (const char* path = std::getenv("VESK_BENCH_TIMES")) {
+            if (std::FILE* f = std::fopen(path, "w")) {
+                for (double ms : all) std::fprintf(f, "f %.4f\n", ms);
+                if (probe != nullptr)
+                    for (double ms : probe->times()) std::fprintf(f, "p %.4f\n", ms);
+                std::fclose(f);
+            }
+        }
         const double bare = bareFrameMs();
         std::sort(all.begin(), all.end());
         state.counters["bare_us"] = bare * 1e3;
@@ -280,6 +292,11 @@ void playRoutes(benchmark::State& state, const std::vector<std::string>& routes,
         state.counters["worst_at"] = worstAt;
         state.counters["worst_x_bare"] = worst / bare;
         state.counters["over_4ms"] = slow.count();
+        if (probe != nullptr) {
+            state.counters["probe_median_ms"] = probe->median();
+            state.counters["probe_worst_ms"] = probe->worst();
+            state.counters["probe_over_4ms"] = probe->over(4.0);
+        }
         for (int s = 0; s < SLOT_COUNT; ++s) {
             const SceneCost& c = cost[static_cast<size_t>(s)];
             if (!c.seen) continue;
@@ -298,7 +315,7 @@ BENCHMARK(BM_PlayedRoute)->Unit(benchmark::kMillisecond)->Iterations(1);
 // its screens, the shop, saving, the volume screen...) and then load_after.txt, which
 // loads its last save from the title, in a data directory of its own (the saves and
 // records the route writes stay out of the build's material/).
-void BM_PlayedWholeGame(benchmark::State& state) {
+void playWholeGame(benchmark::State& state, StallProbe* probe) {
     namespace fs = std::filesystem;
     char dir[] = "/tmp/vesk-bench-data-XXXXXX";
     if (mkdtemp(dir) == nullptr) {
@@ -314,11 +331,37 @@ void BM_PlayedWholeGame(benchmark::State& state) {
                                          ec);
     const std::string before = dataDir();
     setDataDir(dir);
-    playRoutes(state, {"whole_game.txt", "load_after.txt"}, "whole-game");
+    playRoutes(state, {"whole_game.txt", "load_after.txt"}, "whole-game", probe);
     setDataDir(before);
     fs::remove_all(dir, ec);
 }
+void BM_PlayedWholeGame(benchmark::State& state) {
+    playWholeGame(state, nullptr);
+}
 BENCHMARK(BM_PlayedWholeGame)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The same, with a stall probe of a frame's length after every frame: the frames over
+// the budget set beside the probes over it, taken in the same minutes.
+void BM_PlayedWholeGameBesideAProbe(benchmark::State& state) {
+    StallProbe probe;
+    playWholeGame(state, &probe);
+}
+BENCHMARK(BM_PlayedWholeGameBesideAProbe)->Unit(benchmark::kMillisecond)->Iterations(1);
+
+// The probe alone, a million times (about four minutes): how long and how often this
+// machine stalls a thread that only computes.
+void BM_StallProbeAlone(benchmark::State& state) {
+    for (auto _ : state) {
+        StallProbe probe;
+        for (int i = 0; i < 1000000; ++i) probe.run();
+        state.counters["probe_median_ms"] = probe.median();
+        state.counters["probe_worst_ms"] = probe.worst();
+        for (double budget : {1.0, 2.0, 3.0, 4.0})
+            state.counters["probe_over_" + std::to_string(static_cast<int>(budget)) + "ms"] =
+                probe.over(budget);
+    }
+}
+BENCHMARK(BM_StallProbeAlone)->Unit(benchmark::kMillisecond)->Iterations(1);
 
 // The whole-game route replayed as the scenario tests replay it (./vesk --headless --fast,
 // a new process), drawing every frame (argument 1: the player's memory, peak RSS) or only
