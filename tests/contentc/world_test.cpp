@@ -270,6 +270,13 @@ TEST_F(WorldTest, BrokenMapsAndScriptsAreReportedWithFileAndLine) {
          "[map]\nnumber = 4\nname = \"\"\"\\\n   いろは\"\"\"\n", 4, "the character U+3044 may stand only"},
         {"table header without a name", "maps/zz.toml", "[map]\nnumber = 4\n[ #tiles]\n", 3,
          "a table header starts with its name"},
+        // toml++ reads a bare value on through a quote: the kana would be tested as the
+        // value's characters.
+        {"string run into a number", "maps/zz.toml", "[map]\nnumber = 4\nname = 22\"しか\"\n", 3,
+         "a string follows a value with no comma between them"},
+        {"string after a date in an array", "maps/zz.toml",
+         "[map]\nnumber = 4\nsize = [\n  1979-05-27 'しか',\n]\n", 4,
+         "a string follows a value with no comma between them"},
         {"hidden chest without an item", "maps/zz.toml", mapWith("message 289\n", "trigger = \"hidden-chest\"\n"), 16,
          "a hidden chest needs a 'chest' command"},
     };

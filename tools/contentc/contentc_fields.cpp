@@ -45,15 +45,72 @@ bool keyStart(char c) {
            c == '-' || c == '"' || c == '\'' || c == ']';
 }
 
+// Where a value may start: after '=', and after '[' or ',' inside an array. A value
+// that is not a string, array or inline table is read by toml++ as one run of
+// characters up to whitespace, ',', ']', '}' or '#', quotes included.
+class ValuePlaces {
+   public:
+    // Returns true when `c` (outside strings and comments) is a quote that toml++ would
+    // read as part of such a run, or as following one on its line: not TOML, and the
+    // characters after the quote would be tested as the run's (see below).
+    bool quoteInsideBareValue(char32_t c) {
+        const bool quote = c == '"' || c == '\'';
+        if (bare_) {
+            if (c == ',' || c == ']' || c == '}' || c == '#' || c == '\n')
+                bare_ = false;  // and `c` is handled below
+            else
+                return quote;
+        }
+        switch (c) {
+            case '=':
+                value_ = true;
+                break;
+            case '[':
+                open_.push_back(value_ ? '[' : 'h');
+                break;  // array or table header
+            case '{':
+                open_.push_back('{'), value_ = false;
+                break;
+            case ',':
+                value_ = !open_.empty() && open_.back() == '[';
+                break;
+            case ']':
+            case '}':
+                if (!open_.empty()) open_.pop_back();
+                value_ = false;
+                break;
+            case '\n':
+                if (open_.empty()) value_ = false;
+                break;
+            case ' ':
+            case '\t':
+            case '\r':
+            case '#':
+                break;
+            default:
+                bare_ = value_ && !quote;
+                value_ = false;
+        }
+        return false;
+    }
+
+   private:
+    std::vector<char> open_;
+    bool value_ = false, bare_ = false;
+};
+
 // The line of the first place toml++ 3.3 cannot read safely, with the reason; 0 if
 // none. (1) A character it tests for whitespace (outside strings and comments; in a
 // multi-line basic string right after a backslash or after the whitespace a line-ending
 // backslash skips) whose test breaks. (2) A table header whose name does not start with
-// a key character or a quote: it asserts that it does.
+// a key character or a quote: it asserts that it does. (3) A quote inside or right after
+// a bare value: toml++ goes on reading the string's characters as the value's, testing
+// each for whitespace.
 int unsafeTomlLine(const std::string& s, std::string& reason) {
     enum { NORMAL, COMMENT, BASIC, ML_BASIC, LITERAL, ML_LITERAL } st = NORMAL;
     bool escape = false, skipping = false, lineStart = true;
     int line = 1, depth = 0;
+    ValuePlaces places;
     auto closing = [&](size_t i, char q) {  // a run of 3..5 quotes closes a multi-line string
         size_t n = 0;
         while (i + n < s.size() && s[i + n] == q && n < 5) ++n;
@@ -66,6 +123,10 @@ int unsafeTomlLine(const std::string& s, std::string& reason) {
         switch (st) {
             case NORMAL:
                 tested = true;
+                if (places.quoteInsideBareValue(c)) {
+                    reason = "a string follows a value with no comma between them";
+                    return line;
+                }
                 if (c == '[' && lineStart && depth == 0) {
                     size_t j = i + 1 + (i + 1 < s.size() && s[i + 1] == '[');
                     while (j < s.size() && (s[j] == ' ' || s[j] == '\t')) ++j;
@@ -86,7 +147,10 @@ int unsafeTomlLine(const std::string& s, std::string& reason) {
                 }
                 break;
             case COMMENT:
-                if (c == '\n') st = NORMAL;
+                if (c == '\n') {
+                    st = NORMAL;
+                    places.quoteInsideBareValue(c);  // the line a comment ends
+                }
                 break;
             case BASIC:
                 if (escape)
