@@ -160,6 +160,20 @@ void writeSeeds(const std::string& dir) {
 
 }  // namespace
 
+extern "C" size_t LLVMFuzzerMutate(uint8_t* data, size_t size, size_t maxSize);
+
+// libFuzzer's own mutations, held to the slot file's size: a shorter or longer file is
+// refused before the game reads it, and two runs in five went to such files. A file the
+// mutation shortened is filled out with zeros.
+extern "C" size_t LLVMFuzzerCustomMutator(uint8_t* data, size_t size, size_t maxSize,
+                                          unsigned int /*seed*/) {
+    const size_t slot = SLOT_FILE_BYTES;
+    if (size != slot || maxSize < slot) return LLVMFuzzerMutate(data, size, maxSize);
+    const size_t n = LLVMFuzzerMutate(data, size, slot);
+    if (n < slot) std::memset(data + n, 0, slot - n);
+    return slot;
+}
+
 extern "C" int LLVMFuzzerInitialize(int*, char***) {
     const char* data = std::getenv("VESK_FUZZ_DATA");
     // Each run writes the slot file: in memory it costs nothing.
