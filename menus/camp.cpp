@@ -135,11 +135,12 @@ void drawMember(int i, const UnitRecord& r) {
 
 int32_t gaugeLength(int32_t maximum, int32_t current, int32_t width) {
     if (current == 0 || maximum == 0) return 0;
+    // Clamp before converting: a loaded member far above his maximum gives a length
+    // beyond what an int holds.
     double length = width / (static_cast<double>(maximum) / current);
-    int32_t n = static_cast<int32_t>(length);
-    if (n > width) n = width;
-    if (n < 0) n = 0;
-    return n;
+    if (!(length > 0)) return 0;
+    if (length >= width) return width;
+    return static_cast<int32_t>(length);
 }
 
 void updateCamp() {

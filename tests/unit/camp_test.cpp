@@ -45,8 +45,17 @@ TEST_F(CampTest, GaugeLengths) {
     struct Case {
         int32_t max, current, width, length;
     };
-    const Case cases[] = {{100, 0, 60, 0}, {100, 100, 60, 60}, {100, 50, 60, 30}, {3, 1, 60, 20},
-                          {7, 3, 52, 22},  {100, 150, 60, 60}, {0, 0, 156, 0}};
+    const Case cases[] = {{100, 0, 60, 0},
+                          {100, 100, 60, 60},
+                          {100, 50, 60, 30},
+                          {3, 1, 60, 20},
+                          {7, 3, 52, 22},
+                          {100, 150, 60, 60},
+                          {0, 0, 156, 0},
+                          // a loaded value far out of range, either way
+                          {1, 2000000000, 60, 60},
+                          {3, -2000000000, 60, 0},
+                          {-5, 2000000000, 60, 0}};
     for (const Case& c : cases)
         EXPECT_EQ(gaugeLength(c.max, c.current, c.width), c.length) << c.max << "/" << c.current;
 }
