@@ -90,7 +90,7 @@ constexpr int MINI_ROW_MARKERS = 22;       // 0 stairs down, 1 stairs up, 2/3 go
 constexpr int MINI_COL_STAIRS_DOWN = 0, MINI_COL_STAIRS_UP = 1, MINI_COL_GOAL = 2, MINI_COL_PIT = 4,
               MINI_COL_SPARKLE = 5, MINI_COL_MIST = 6, MINI_COL_WARP = 7;
 constexpr int MINI_ROW_PROPS = 23;  // 0 signboard, 1 notice board, 2 grave, 3 barrel, 4 pot,
-                                    // 5 lever off, 6 lever on, 7 switch, 8 campfire
+                                    // 5 lever off, 6 lever on, 7 switch, 8 blue flame
 constexpr int MINI_COL_SIGNBOARD = 0, MINI_COL_NOTICE = 1, MINI_COL_GRAVE = 2;
 // Monster field icons (walk frames like characters).
 constexpr int MINI_ROW_SLIME = 24;

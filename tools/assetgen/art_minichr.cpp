@@ -308,12 +308,15 @@ Canvas makeSmallCharacters() {
         Mask sw(16, 16);
         sw.rect(3, 9, 10, 5);
         put(7, sw, rgb(180, 60, 60), 2);
+        // The ice castle's flame that never freezes: blue, on a brass candlestick.
         Canvas fire(16, 16, KEY);
-        fire.line(3, 14, 13, 11, rgb(110, 70, 40)), fire.line(3, 11, 13, 14, rgb(130, 90, 50));
+        Mask stand(16, 16);
+        stand.rect(4, 13, 8, 2), stand.rect(7, 9, 2, 4), stand.rect(5, 8, 6, 2);
+        blob(fire, stand, rgb(180, 150, 80), 1);
         Mask fl(16, 16);
-        fl.polygon({{8, 1}, {12, 8}, {11, 12}, {5, 12}, {4, 8}});
-        blob(fire, fl, rgb(240, 130, 40), 2);
-        fire.ellipse(8, 10, 1.5, 2, rgb(255, 240, 150));
+        fl.polygon({{8, 0}, {11, 4}, {10, 7}, {6, 7}, {5, 4}});
+        blob(fire, fl, rgb(80, 140, 250), 1);
+        fire.ellipse(8, 5, 1, 1.5, rgb(215, 240, 255));
         c.blit(fire, 16 * 8, y);
     }
     // monsters
