@@ -296,6 +296,20 @@ def press(key, after=1, gap=1):
     frame += after + gap
 
 
+def scene_up(name):
+    return lambda d: name in scenes(d) and d["fade"]["fadeInActive"] == 0 and d["fade"]["fadeOutActive"] == 0
+
+
+def world_row(name, what):
+    """On the world map: moves the cursor to the row called name and confirms it."""
+    d = confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
+    rows = d["story"]["rows"]
+    steps = rows.index(name) - d["story"]["destinationCursor"]
+    for _ in range(abs(steps)):
+        press("Down" if steps > 0 else "Up", after=10, gap=9)
+    press("Z", after=10)
+
+
 HERE = os.path.dirname(STEPS)  # the directory of the steps file being run
 
 

@@ -13,23 +13,8 @@ prologue = open(os.path.join(here, "prologue_steps.py")).read()
 exec(prologue.split("# ---- the world map")[0])
 
 
-def scene_up(name):
-    return lambda d: name in scenes(d) and d["fade"]["fadeInActive"] == 0 and d["fade"]["fadeOutActive"] == 0
-
-
 def back_to_top_menu(what):
     return confirm_to(story_state(10), what, key="X", gap=20, limit=1500)
-
-
-def world_row(name, what):
-    """On the world map: moves the cursor to the row called name and confirms it."""
-    global frame
-    d = confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
-    rows = d["story"]["rows"]
-    steps = rows.index(name) - d["story"]["destinationCursor"]
-    for _ in range(abs(steps)):
-        press("Down" if steps > 0 else "Up", after=10, gap=9)
-    press("Z", after=10)
 
 
 def chapter_end(what, limit=20000):

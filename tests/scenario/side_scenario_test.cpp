@@ -167,6 +167,13 @@ TEST(SideScenario, NoelsNotesTheThirdTrainingGroundAndTheLetterPastTheMist) {
     EXPECT_EQ(count(arena, kKnightGreaves), 1) << "the third training ground's prize";
     EXPECT_EQ(count(arena, kSkillEarring), 1) << "and the frost giants' after it";
 
+    // The arena leaves the party hurt; a night at home raises even the fallen.
+    for (const auto& r : run.at("rested after the arena")["roster"]) {
+        if (r["active"] == 1) {
+            EXPECT_GT(r["hp"].get<int>(), 0) << r["name"];
+        }
+    }
+
     EXPECT_EQ(run.at("rock field")["field"]["currentMap"], 17);
     const json letter = run.at("letter done");
     EXPECT_TRUE(inScenarioList(letter));
