@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "data/gauge.h"
 #include "story/field_link.h"
 #include "story/interpreter.h"
 
@@ -87,9 +88,7 @@ bool hasAilment(const UnitRecord& r, int a) {
 
 int32_t gaugeRule(int32_t value, int32_t maximum, int32_t width) {
     if (maximum <= 0 || value <= 0) return 0;
-    double length = static_cast<double>(width) * value / maximum;
-    int32_t n = static_cast<int32_t>(length);
-    return n > width ? width : n;
+    return gaugeFill(static_cast<double>(width) * value / maximum, width);
 }
 
 void refreshGauges(int slot) {

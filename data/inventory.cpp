@@ -24,8 +24,8 @@ bool recoverStep(int32_t& current, int maximum, int atStart, int amount, int32_t
                  int gaugeWidth) {
     if (current - atStart >= amount || current >= maximum || gaugeWidth <= 0) return false;
     counter += 1;
-    current = std::min(maximum, static_cast<int>(static_cast<double>(maximum) * counter /
-                                                 gaugeWidth));
+    current = static_cast<int>(
+        std::min<double>(maximum, static_cast<double>(maximum) * counter / gaugeWidth));
     if (current - atStart >= amount)
         current = atStart + amount;
     else if (current >= maximum)

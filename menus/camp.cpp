@@ -8,6 +8,7 @@
 #include "app/volume.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "data/gauge.h"
 #include "data/inventory.h"
 #include "field/field.h"
 #include "story/story_link.h"
@@ -135,12 +136,7 @@ void drawMember(int i, const UnitRecord& r) {
 
 int32_t gaugeLength(int32_t maximum, int32_t current, int32_t width) {
     if (current == 0 || maximum == 0) return 0;
-    // Clamp before converting: a loaded member far above his maximum gives a length
-    // beyond what an int holds.
-    double length = width / (static_cast<double>(maximum) / current);
-    if (!(length > 0)) return 0;
-    if (length >= width) return width;
-    return static_cast<int32_t>(length);
+    return gaugeFill(width / (static_cast<double>(maximum) / current), width);
 }
 
 void updateCamp() {

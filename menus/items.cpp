@@ -9,6 +9,7 @@
 #include "assets/sheets.h"
 #include "assets/sound.h"
 #include "battle/battle.h"
+#include "data/gauge.h"
 #include "data/inventory.h"
 #include "data/items.h"
 #include "menus/shop.h"
@@ -83,8 +84,7 @@ void rebuildView() {
 // maximum is not positive.
 int32_t gaugeCounter(int32_t current, int32_t maximum, int32_t width) {
     if (maximum <= 0 || current <= 0) return 0;
-    const int32_t n = static_cast<int32_t>(static_cast<double>(width) * current / maximum);
-    return n < width ? n : width;
+    return gaugeFill(static_cast<double>(width) * current / maximum, width);
 }
 
 void enter() {

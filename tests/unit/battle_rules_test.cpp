@@ -116,7 +116,10 @@ TEST_F(BattleRules, GaugeRule) {
                  {1, 1000, 60, 0},
                  {6000, 5000, 24, 24},
                  {5, 0, 52, 0},
-                 {-3, 10, 60, 0}};
+                 {-3, 10, 60, 0},
+                 // a loaded value far out of range, either way
+                 {2000000000, 1, 60, 60},
+                 {-2000000000, 3, 60, 0}};
     for (const Case& c : cases) EXPECT_EQ(gaugeRule(c.value, c.maximum, c.width), c.length);
 }
 

@@ -117,7 +117,9 @@ TEST_F(ItemMenuTest, EntryFillsTheGaugeCountersOfActiveMembers) {
                           {50, 100, 3, 7, 30, 22},
                           {0, 100, 0, 10, 0, 0},
                           {150, 100, 30, 20, 60, 52},
-                          {5, 0, 5, 0, 0, 0}};
+                          {5, 0, 5, 0, 0, 0},
+                          // a loaded value far out of range
+                          {2000000000, 1, 2000000000, 3, 60, 52}};
     for (const Case& c : cases) {
         resetItemMenu();
         member(0, c.hp, c.hpMax, c.sp, c.spMax);
