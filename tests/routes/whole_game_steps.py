@@ -5,7 +5,10 @@
 # sages in the hamlets, the pit's first floor) to the story select with chapter six open;
 # then the third and fourth acts as their own routes play them (act3/, act4/ under
 # tests/scenario), the credits, "Clear!!" on top of the main list, and a last save.
-# Paths are found on the state dump's map (paths.py); each step waits for the game.
+# Paths are found on the state dump's map (paths.py); each step waits for the game. The
+# armour and rings from the chests are worn as a player would wear them.
+import glob
+import tomllib
 
 here = os.path.dirname(STEPS)
 exec(open(os.path.join(here, "paths.py")).read())
@@ -178,6 +181,54 @@ def camp_screen(cursor, scene, name, what):
     return d
 
 
+# What a player does with the armour and rings the chests give: the camp's equipment
+# command, a member, a slot, the item. The slot's list shows the bag's items of the slot's
+# kind in bag order, so the item's place in it comes from the items' kinds.
+ITEM_KINDS = {}
+for _items in glob.glob(os.path.join(here, "..", "..", "content", "items", "*.toml")):
+    with open(_items, "rb") as _fh:
+        ITEM_KINDS.update({i["id"]: i.get("kind") for i in tomllib.load(_fh)["item"]})
+SLOT_KINDS = {1: "頭装", 2: "体装", 3: "足装", 4: "装飾", 5: "装飾", 6: "装飾", 7: "装飾"}
+
+
+def char_state(n):
+    return lambda d: scene_up("SCENE_CHARACTER")(d) and d["character"]["charState"] == n
+
+
+def step_to(now, target):
+    for _ in range(abs(target - now)):
+        press("Down" if target > now else "Up", after=10, gap=9)
+
+
+def equip(member, row, item_id, what):
+    """From the camp's menu: puts item_id on the member (a unit id) in slot row (1 head,
+    2 body, 3 feet, 4 to 7 accessories) and comes back to the camp's menu. The Z presses
+    keep 25 frames apart: the game takes a button once in 20 frames."""
+    d = camp_screen(1, "SCENE_CHARACTER", what + ": the equipment tab", what + ": the equipment tab")
+    d = confirm_to(char_state(2), what + ": the members", key="Q", gap=10)
+    step_to(d["character"]["selectedMember"], next(r["row"] for r in d["roster"] if r["id"] == member))
+    press("Z", after=25)
+    d = confirm_to(char_state(10), what + ": the slots", key="Q", gap=10)
+    step_to(d["character"]["equipRow"], row)
+    press("Z", after=25)
+    d = confirm_to(char_state(11), what + ": the items", key="Q", gap=10)
+    view = [e for e in d["inventory"] if ITEM_KINDS[e["itemId"]] == SLOT_KINDS[row]]
+    target = next(i for i, e in enumerate(view) if e["itemId"] == item_id and e["owner"] == -1)
+    expect(d, target < 12 and d["character"]["equipPage"] == 0, what + ": on the list's first page")
+    step_to(d["character"]["equipIndex"], target)
+    press("Z", after=25)
+
+    def worn(d):
+        at = next(r for r in d["roster"] if r["id"] == member)["equip"][row - 1]
+        return at != -1 and d["inventory"][at]["itemId"] == item_id
+
+    d = confirm_to(lambda d: worn(d) or char_state(12)(d), what + ": worn or refused", key="Q", gap=10)
+    expect(d, worn(d), what + ": worn (" + d["character"]["equipNotice"] + ")")
+    mark(what)
+    confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, what + ": back in the camp",
+               key="X", gap=20)
+
+
 camp_from_top_menu("after chapter one")
 mark("camp")
 camp_screen(0, "SCENE_ITEMS", "items screen", "the items screen")
@@ -201,6 +252,9 @@ press("Z", after=25, gap=25)
 d = state_at(frame)
 expect(d, roster_ids(d)[:3] == [1, 11, 2], f"アコース in front: {roster_ids(d)}")
 mark("formation changed")
+confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp from the formation",
+           key="X", gap=20)
+equip(1, 2, 79, "chain mail on akosu")
 camp_screen(5, "SCENE_VOLUME", "volume screen", "the volume screen")
 confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
            gap=20)
@@ -279,6 +333,7 @@ d = state_at(frame)
 expect(d, roster_ids(d)[:4] == [1, 11, 4, 2], f"ミルフィ in the rear: {roster_ids(d)}")
 confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, "back in the camp", key="X",
            gap=20)
+equip(11, 4, 152, "speed ring on fore")
 camp_to_top_menu("the camp closes onto the world map after chapter two")
 
 
@@ -395,6 +450,10 @@ boss_battle(254, "lake serpent battle")
 d = chapter_end("the question, the lake serpent, the lake mark; the chapter ends")
 expect(d, main_row_open(d, 114), "chapter five open")
 mark("chapter four done")
+camp_from_top_menu("after chapter four")
+equip(4, 2, 86, "hunter's coat on noel")
+equip(2, 4, 169, "life ring on milfy")
+camp_to_top_menu("the camp closes after chapter four")
 
 # ---- chapter five: the pass, the great pit's first floor, Gant's inn, the mountain sage ----
 choose_main_row("第五章　山の賢者", "chapter five")
@@ -468,6 +527,9 @@ boss_battle(255, "cave giant battle")
 d = chapter_end("Dorgan joins, the cave giant, the mountain mark, the night; the act ends", limit=30000)
 expect(d, main_row_open(d, 115), "chapter six open")
 mark("act two done")
+camp_from_top_menu("after the second act")
+equip(1, 4, 158, "strength earring on akosu")
+camp_to_top_menu("the camp closes after the second act")
 
 # ---- the third and fourth acts, the credits ----
 load_first_book = lambda: None  # noqa: E731 (their routes start by loading a save; here the game goes on)

@@ -36,6 +36,17 @@ int rowOf(const json& d, int id) {
         if (r["active"] == 1 && r["id"] == id) return r["row"].get<int>();
     return -1;
 }
+// The item the member (a unit id) wears in an equipment slot, -1 for none.
+int wornItem(const json& d, int id, int slot) {
+    for (const auto& r : d["roster"]) {
+        if (r["id"] != id) continue;
+        const int at = r["equip"][slot].get<int>();
+        return at >= 0 && at < static_cast<int>(d["inventory"].size())
+                   ? d["inventory"][at]["itemId"].get<int>()
+                   : -1;
+    }
+    return -1;
+}
 bool holds(const json& d, int item) {
     for (const auto& e : d["inventory"])
         if (e["itemId"] == item) return true;
@@ -132,6 +143,22 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
     EXPECT_EQ(at("formation with noel")["scenes"]["SCENE_FORMATION"], 1);
     EXPECT_EQ(rowOf(at("lakeside road"), 2), 3) << "ミルフィ in the rear";
     EXPECT_EQ(rowOf(at("lakeside road"), 11), 1) << "フォア stays in front";
+    // The armour and rings from the chests, put on in the camp's equipment tab (slots 1
+    // body, 3 the first accessory), stay on to the end of the game.
+    struct Worn {
+        const char* mark;
+        int member, slot, item;
+    };
+    const Worn worn[] = {{"chain mail on akosu", 1, 1, 79},
+                         {"speed ring on fore", 11, 3, 152},
+                         {"hunter's coat on noel", 4, 1, 86},
+                         {"life ring on milfy", 2, 3, 169},
+                         {"strength earring on akosu", 1, 3, 158}};
+    for (const Worn& w : worn) {
+        EXPECT_EQ(wornItem(at(w.mark), w.member, w.slot), w.item) << w.mark;
+        EXPECT_EQ(wornItem(at("the end"), w.member, w.slot), w.item) << w.mark << ", at the end";
+    }
+    EXPECT_EQ(wornItem(at("formation changed"), 1, 1), -1) << "nothing worn before";
     EXPECT_EQ(at("volume screen")["scenes"]["SCENE_VOLUME"], 1);
     EXPECT_EQ(at("camp closed")["story"]["storySelectState"], 10)
         << "the world map led back to the top menu";

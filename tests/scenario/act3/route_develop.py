@@ -61,6 +61,9 @@ fore = [r["row"] for r in d["roster"] if r["active"] == 1 and r["id"] == 11][0]
 for row in range(1, fore + 1):
     press_then("Down", lambda d, row=row: char(d)["selectedMember"] == row, "down to フォア", limit=100)
 press_then("Z", lambda d: char(d)["charState"] == 10, "the equipment rows", limit=100)
+# The rows keep their cursor from the last visit (armour put on): up to the weapon's row.
+while char(state_at(frame))["equipRow"] > 0:
+    press_then("Up", lambda d: True, "up to the weapon's row", limit=100)
 d = press_then("Z", dev(1, 1), "the development screen")
 mark("development screen")
 # The secret books: each yes raises the proficiency by one, read until the sword is at its
