@@ -2,6 +2,7 @@
 
 #include <cstdio>
 #include <cstring>
+#include <initializer_list>
 
 #include "data/items.h"
 #include "data/weapons.h"
@@ -23,6 +24,24 @@ bool terminated(const char* text, size_t size) {
     return std::memchr(text, 0, size) != nullptr;
 }
 
+// No member of a played game comes near this in HP, SP, a stat, a bonus, a growth or
+// EXP (the last EXP threshold is about three million). Beyond it, the sums the screens
+// and the battle make of these words (a maximum is base plus bonus) could overflow.
+constexpr int32_t kAmountLimit = 100000000;
+
+const int32_t* amountOutOfRange(const UnitRecord& r) {
+    const auto outside = [](int32_t v) { return v < -kAmountLimit || v > kAmountLimit; };
+    for (const int32_t* v :
+         {&r.hpMaxBase, &r.spMaxBase, &r.hp, &r.sp, &r.exp, &r.expNext, &r.expLevelBase})
+        if (outside(*v)) return v;
+    for (const int32_t& v : r.baseStats)
+        if (outside(v)) return &v;
+    for (const auto* words : {&r.growth, &r.bonus})
+        for (const int32_t& v : *words)
+            if (outside(v)) return &v;
+    return nullptr;
+}
+
 const char* rosterFault(const SlotImage& image, int i) {
     const UnitRecord& r = image.roster[i];
     if (!inRange(r.id, 0, UNIT_TEMPLATE_COUNT)) return fault("roster %d: template %d", i, r.id);
@@ -34,6 +53,7 @@ const char* rosterFault(const SlotImage& image, int i) {
         return fault("roster %d: name without an end", i);
     if (!inRange(r.weaponId, -1, WEAPON_COUNT)) return fault("roster %d: weapon %d", i, r.weaponId);
     if (r.id == 0) return nullptr;  // an empty row: its equipment words were never used
+    if (const int32_t* v = amountOutOfRange(r)) return fault("roster %d: amount %d", i, *v);
     for (int k = 0; k < EQUIP_SLOTS; ++k) {
         int32_t at = r.equip[k];
         if (at == -1) continue;

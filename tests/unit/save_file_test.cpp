@@ -1,4 +1,5 @@
 #include <cstring>
+#include <initializer_list>
 
 #include "app/scene.h"
 #include "data/inventory.h"
@@ -20,6 +21,15 @@ void makeDistinctGame() {
     for (int i = 0; i < ROSTER_SIZE; ++i) {
         UnitRecord& r = party.roster[i];
         std::memset(&r, 0x11 + i, sizeof(r));
+        // HP, stats and EXP as a game holds them (a slot with amounts far past them is
+        // refused as damaged), each still its own.
+        int32_t amount = 1000 * (i + 1);
+        for (int32_t* v :
+             {&r.hpMaxBase, &r.spMaxBase, &r.hp, &r.sp, &r.exp, &r.expNext, &r.expLevelBase})
+            *v = amount++;
+        for (int32_t& v : r.baseStats) v = amount++;
+        for (int32_t& v : r.growth) v = amount++;
+        for (int32_t& v : r.bonus) v = amount++;
         r.id = i + 1;
         r.active = i < 5;
         r.level = 10 + i;

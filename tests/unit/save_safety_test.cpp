@@ -439,6 +439,19 @@ TEST_F(SaveSafetyTest, SlotsWithImpossibleValuesAreRefusedAsDamaged) {
          },
          true},
         {"name without an end", [](SlotImage& s) { std::memset(s.roster[0].name, 'A', 21); }, true},
+        // Amounts no game reaches: their sums (base plus bonus) would overflow.
+        {"maximum HP two billion", [](SlotImage& s) { s.roster[0].hpMaxBase = 2000000000; }, true},
+        {"HP bonus minus two billion",
+         [](SlotImage& s) { s.roster[0].bonus[STAT_HP] = -2000000000; }, true},
+        {"a stat of a former member",
+         [](SlotImage& s) {
+             s.roster[1] = s.roster[0];
+             s.roster[1].active = 0;
+             s.roster[1].equip[0] = -1;
+             s.roster[1].baseStats[3] = 150000000;
+         },
+         true},
+        {"HP a hundred million", [](SlotImage& s) { s.roster[0].hp = 100000000; }, false},
         {"negative gold", [](SlotImage& s) { s.progress.gold = -1; }, true},
         {"negative skill points", [](SlotImage& s) { s.progress.skillPoints = -5; }, true},
         {"clock seconds 60", [](SlotImage& s) { s.progress.clock[1] = 60; }, true},
