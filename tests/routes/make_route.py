@@ -300,13 +300,16 @@ def scene_up(name):
     return lambda d: name in scenes(d) and d["fade"]["fadeInActive"] == 0 and d["fade"]["fadeOutActive"] == 0
 
 
+def step_to(now, target):
+    """Moves a list's cursor from row now to row target, a press every 19 frames."""
+    for _ in range(abs(target - now)):
+        press("Down" if target > now else "Up", after=10, gap=9)
+
+
 def world_row(name, what):
     """On the world map: moves the cursor to the row called name and confirms it."""
     d = confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
-    rows = d["story"]["rows"]
-    steps = rows.index(name) - d["story"]["destinationCursor"]
-    for _ in range(abs(steps)):
-        press("Down" if steps > 0 else "Up", after=10, gap=9)
+    step_to(d["story"]["destinationCursor"], d["story"]["rows"].index(name))
     press("Z", after=10)
 
 

@@ -14,9 +14,7 @@ def rest_at_home(what):
     menu, the world map, フォアの家 (sleep: the whole company healed) and back to the top
     menu."""
     d = confirm_to(story_state(10), what + ": the top menu", key="X", gap=20, limit=1500)
-    steps = 2 - d["story"]["cursor"]  # the world map is the top menu's third row
-    for _ in range(abs(steps)):
-        press("Down" if steps > 0 else "Up", after=10, gap=9)
+    step_to(d["story"]["cursor"], 2)  # the world map is the top menu's third row
     press("Z", after=10)
     world_row("フォアの家", what + ": home")
     confirm_to(in_event, what + ": at home", key="Q", gap=10)

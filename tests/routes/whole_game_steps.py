@@ -172,9 +172,7 @@ def camp_screen(cursor, scene, name, what):
     global frame
     d = confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, what + ": the camp",
                    key="X", gap=20)
-    steps = cursor - d["camp"]["campCursor"]
-    for _ in range(abs(steps)):
-        press("Down" if steps > 0 else "Up", after=10, gap=9)
+    step_to(d["camp"]["campCursor"], cursor)
     press("Z", after=10)
     d = confirm_to(scene_up(scene), what, key="Q", gap=10)
     mark(name)
@@ -193,11 +191,6 @@ SLOT_KINDS = {1: "頭装", 2: "体装", 3: "足装", 4: "装飾", 5: "装飾", 6
 
 def char_state(n):
     return lambda d: scene_up("SCENE_CHARACTER")(d) and d["character"]["charState"] == n
-
-
-def step_to(now, target):
-    for _ in range(abs(target - now)):
-        press("Down" if target > now else "Up", after=10, gap=9)
 
 
 def equip(member, row, item_id, what):
