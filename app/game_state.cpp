@@ -1,20 +1,20 @@
 #include "app/game_state.h"
 
-#include "app/draw.h"
-#include "app/input.h"
-#include "app/scene.h"
 #include "app/scene_table.h"
-#include "app/settings.h"
 #include "app/startup.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/draw.h"
+#include "base/input.h"
+#include "base/scene.h"
+#include "base/settings.h"
 #include "data/encounters.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
 #include "field/map_data.h"
 #include "save/records.h"
-#include "save/save_lock.h"
 #include "save/save_file.h"
+#include "save/save_lock.h"
 #include "story/field_link.h"
 #include "story/story_events.h"
 #include "story/story_link.h"
@@ -52,15 +52,21 @@ void initGameState() {
     loadStoryEvents();
 }
 
+// Redraws the loading screen with an intermediate bar value.
+static void showLoadProgress(int32_t value) {
+    startup.loadStage = value;
+    drawLoadingScreen();
+}
+
 // The first music table is the MP3 one, the second the MIDI one.
 void loadMusicTable1() {
-    loadMp3Table();
+    loadMp3Table(showLoadProgress);
 }
 void loadMusicTable2() {
-    loadMidiTable();
+    loadMidiTable(showLoadProgress);
 }
 void loadSoundEffectTable() {
-    loadSeTable();
+    loadSeTable(showLoadProgress);
 }
 void readSettingsAtStartup() {
     buildSettingsPath();

@@ -12,10 +12,10 @@
 #include <sstream>
 
 #include "app/harness_serve.h"
-#include "app/paths.h"
-#include "app/settings.h"
 #include "app/startup.h"
 #include "app/state_dump.h"
+#include "base/paths.h"
+#include "base/settings.h"
 #include "platform/kit.h"
 
 namespace {

@@ -9,7 +9,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input_script.h"
+#include "base/input_script.h"
 
 struct HarnessOptions {
     bool headless = false;

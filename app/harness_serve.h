@@ -16,7 +16,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input_script.h"
+#include "base/input_script.h"
 
 struct ServeIo {
     std::function<bool(std::string*)> readLine;          // false at the end of input

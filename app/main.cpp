@@ -1,5 +1,5 @@
 #include "app/harness.h"
-#include "app/heap.h"
+#include "base/heap.h"
 
 int main(int argc, char** argv) {
     setUpHeap();

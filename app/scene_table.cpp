@@ -1,14 +1,14 @@
 #include "app/scene_table.h"
 
-#include "app/overlays.h"
 #include "app/title.h"
-#include "app/volume.h"
+#include "base/overlays.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/result.h"
 #include "battle/traits.h"
 #include "field/field.h"
 #include "field/floors.h"
+#include "field/map_data.h"
 #include "field/traps.h"
 #include "menus/camp.h"
 #include "menus/character.h"
@@ -16,6 +16,7 @@
 #include "menus/formation.h"
 #include "menus/items.h"
 #include "menus/shop.h"
+#include "menus/volume.h"
 #include "save/save_screens.h"
 #include "story/destinations.h"
 #include "story/ending.h"
@@ -65,6 +66,15 @@ constexpr bool rowsInSlotOrder() {
 }
 static_assert(rowsInSlotOrder(), "rows in slot order");
 
+// The overlays draw and change the field and the event runner through these.
+bool mapHasBattleMusic() {
+    const MapHeader& h = currentHeader();
+    return h.f[HDR_BATTLE_MUSIC_1] != -1 || h.f[HDR_BATTLE_MUSIC_2] != -1;
+}
+bool scriptOpenedBattle() {
+    return events.fixedBattle == 1;
+}
+
 }  // namespace
 
 const SceneWiring* sceneWiring(int* count) {
@@ -74,6 +84,7 @@ const SceneWiring* sceneWiring(int* count) {
 
 void installScenes() {
     for (const SceneWiring& w : kWiring) installScene(w.slot, w.update, w.draw);
+    setOverlayHooks(OverlayHooks{mapHasBattleMusic, scriptOpenedBattle, drawField, setRunnerBackground});
 }
 
 void resetSceneModules() {

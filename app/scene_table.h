@@ -4,7 +4,7 @@
 // see the same scenes.
 #pragma once
 
-#include "app/scene.h"
+#include "base/scene.h"
 
 struct SceneWiring {
     SceneSlot slot;

@@ -4,9 +4,9 @@
 #include <cstring>
 #include <ctime>
 
-#include "app/draw.h"
 #include "app/game_state.h"
-#include "app/scene.h"
+#include "base/draw.h"
+#include "base/scene.h"
 #include "platform/kit.h"
 #include "story/text_table.h"
 

@@ -5,12 +5,11 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/scene.h"
 #include "app/startup.h"
 #include "app/title.h"
-#include "app/volume.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "battle/battle_state.h"
 #include "battle/result.h"
 #include "battle/traits.h"
@@ -25,6 +24,7 @@
 #include "menus/creation.h"
 #include "menus/items.h"
 #include "menus/shop.h"
+#include "menus/volume.h"
 #include "platform/common_text.h"
 #include "platform/kit.h"
 #include "save/records.h"

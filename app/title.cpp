@@ -1,10 +1,10 @@
 #include "app/title.h"
 
-#include "app/draw.h"
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/draw.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "save/save_lock.h"
 #include "save/save_screens.h"
 #include "story/story_link.h"

@@ -8,7 +8,7 @@
 #include <new>
 #include <string>
 
-#include "app/paths.h"
+#include "assets/data_dir.h"
 #include "assets/enc.h"
 #include "platform/kit.h"
 

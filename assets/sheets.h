@@ -44,7 +44,7 @@ int32_t loadSheet(const char* path);
 // Same, but cuts the picture into the 7500 map tiles of sheets.mapTiles. On failure
 // the tiles keep their values (-1 after a reset).
 void loadTileSheet(const char* path);
-// Loads every sheet from the data directory (see app/paths.h), in a fixed order,
+// Loads every sheet from the data directory (see base/paths.h), in a fixed order,
 // each with its transparent colour.
 void loadAllSheets();
 

@@ -3,8 +3,7 @@
 #include <cstdio>
 #include <string>
 
-#include "app/paths.h"
-#include "app/startup.h"
+#include "assets/data_dir.h"
 #include "assets/sound_files.h"
 #include "platform/kit.h"
 
@@ -13,10 +12,11 @@ Volumes volumes;
 
 namespace {
 
-// Redraws the loading screen with an intermediate bar value.
+// The start-up's loading bar, told of each intermediate value (may be null).
+LoadProgress gProgress = nullptr;
+
 void showProgress(int32_t value) {
-    startup.loadStage = value;
-    drawLoadingScreen();
+    if (gProgress) gProgress(value);
 }
 
 // One line for a table with missing files, naming the first.
@@ -45,7 +45,8 @@ bool valid(int32_t handle) { return handle != 0 && handle != -1; }
 
 }  // namespace
 
-void loadMp3Table() {
+void loadMp3Table(LoadProgress progress) {
+    gProgress = progress;
     // The bar moves 10, 15, 20, 25, 30, then 32..39, then 40 while the table loads.
     static const int32_t kProgress[] = {10, 15, 20, 25, 30, 32, 33, 34, 35, 36, 37, 38, 39, 40};
     int step = 0;
@@ -63,7 +64,8 @@ void loadMp3Table() {
     reportMissing("music tracks (OGG)", sounds.mp3Music, MP3_SLOTS, mp3File);
 }
 
-void loadMidiTable() {
+void loadMidiTable(LoadProgress progress) {
+    gProgress = progress;
     static const int32_t kProgress[] = {41, 42, 45, 46, 47};
     int step = 0;
     int loaded = 0;
@@ -79,7 +81,8 @@ void loadMidiTable() {
     reportMissing("music tracks (MIDI)", sounds.midiMusic, MIDI_SLOTS, midiFile);
 }
 
-void loadSeTable() {
+void loadSeTable(LoadProgress progress) {
+    gProgress = progress;
     // 52 to 88 in steps of 2: nineteen values over 136 effects.
     int step = 0;
     int loaded = 0;

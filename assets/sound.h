@@ -24,10 +24,11 @@ extern Volumes volumes;
 
 #include "assets/sound_files.h"
 
-// Loaders (start-up): each moves the loading bar as it goes.
-void loadMp3Table();
-void loadMidiTable();
-void loadSeTable();
+// Loaders (start-up): each tells `progress` the loading bar's value as it goes.
+using LoadProgress = void (*)(int32_t barValue);
+void loadMp3Table(LoadProgress progress = nullptr);
+void loadMidiTable(LoadProgress progress = nullptr);
+void loadSeTable(LoadProgress progress = nullptr);
 
 void playSe(int n);
 void playMp3Loop(int n);

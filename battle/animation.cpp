@@ -2,8 +2,8 @@
 // back home, the battle effects and the bouncing numbers.
 #include <cstdlib>
 
-#include "app/input.h"
 #include "assets/sound.h"
+#include "base/input.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/effect_table.h"

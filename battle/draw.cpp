@@ -1,13 +1,13 @@
 // The battle screen: background, party panel, units back to front with their gauges
 // and icons, target hints, effects, the command menu, numbers, notices and banners.
-#include "app/draw.h"
+#include "base/draw.h"
 
 #include <cstdio>
 #include <cstring>
 
-#include "app/overlays.h"
-#include "app/scene.h"
 #include "assets/sheets.h"
+#include "base/overlays.h"
+#include "base/scene.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/draw_parts.h"

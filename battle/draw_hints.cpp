@@ -3,8 +3,8 @@
 // chance to evade the enemy most likely to hit it.
 #include <cstdio>
 
-#include "app/draw.h"
 #include "assets/sheets.h"
+#include "base/draw.h"
 #include "battle/battle_state.h"
 #include "battle/draw_parts.h"
 #include "battle/traits.h"

@@ -3,9 +3,9 @@
 // and its gauges; the shared pieces (shadowed text, gauges) of the battle's drawing.
 #include <cstring>
 
-#include "app/draw.h"
-#include "app/overlays.h"
 #include "assets/sheets.h"
+#include "base/draw.h"
+#include "base/overlays.h"
 #include "battle/battle_state.h"
 #include "battle/draw_parts.h"
 #include "battle/traits.h"

@@ -3,11 +3,11 @@
 #include <cstdio>
 #include <cstdlib>
 
-#include "app/draw.h"
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/draw.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/traits.h"

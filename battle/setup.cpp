@@ -3,8 +3,8 @@
 // the script's fixed list, the timers and the battle music.
 #include <cstdlib>
 
-#include "app/scene.h"
 #include "assets/sound.h"
+#include "base/scene.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/traits.h"

@@ -6,9 +6,9 @@
 #include <cstdlib>
 #include <initializer_list>
 
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "battle/battle.h"
 #include "battle/traits.h"
 #include "battle/traits_battle.h"

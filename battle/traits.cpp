@@ -4,8 +4,8 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/input.h"
 #include "assets/sound.h"
+#include "base/input.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/traits_battle.h"

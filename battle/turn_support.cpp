@@ -3,9 +3,9 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/damage.h"

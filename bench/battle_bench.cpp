@@ -18,10 +18,10 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "app/input_script.h"
-#include "app/paths.h"
-#include "app/scene.h"
 #include "app/startup.h"
+#include "base/input_script.h"
+#include "base/paths.h"
+#include "base/scene.h"
 #include "battle/battle_state.h"
 #include "battle/traits.h"
 #include "bench/bench_support.h"

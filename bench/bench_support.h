@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/paths.h"
-#include "app/scene.h"
+#include "base/paths.h"
+#include "base/scene.h"
 #include "platform/kit.h"
 
 // Starts the kit headless and without frame sleeping, once per process.

@@ -5,8 +5,8 @@
 #include <cstring>
 
 #include "app/game_state.h"
-#include "app/scene.h"
 #include "app/startup.h"
+#include "base/scene.h"
 #include "bench/bench_support.h"
 #include "field/field.h"
 #include "field/map_data.h"

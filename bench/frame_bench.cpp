@@ -3,10 +3,10 @@
 #include <benchmark/benchmark.h>
 
 #include "app/game_state.h"
-#include "app/scene.h"
 #include "app/startup.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/scene.h"
 #include "bench/bench_support.h"
 #include "platform/kit.h"
 

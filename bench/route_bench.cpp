@@ -35,10 +35,10 @@
 #include <vector>
 
 #include "app/game_state.h"
-#include "app/heap.h"
-#include "app/input_script.h"
-#include "app/scene.h"
 #include "app/startup.h"
+#include "base/heap.h"
+#include "base/input_script.h"
+#include "base/scene.h"
 #include "bench/bench_support.h"
 #include "platform/kit.h"
 

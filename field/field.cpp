@@ -2,10 +2,10 @@
 
 #include <cstdlib>
 
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "field/floors.h"
 #include "field/map_data.h"

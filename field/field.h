@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/draw.h"
+#include "base/draw.h"
 
 enum : int32_t {
     FIELD_ENTER = 0,

@@ -8,7 +8,7 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/paths.h"
+#include "assets/data_dir.h"
 #include "field/floors.h"
 #include "platform/kit.h"
 

@@ -5,7 +5,7 @@
 
 #include <cstdint>
 
-#include "app/draw.h"
+#include "base/draw.h"
 
 enum : int32_t {
     TRAP_PIT = 1,

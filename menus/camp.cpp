@@ -2,15 +2,15 @@
 
 #include <cstdio>
 
-#include "app/draw.h"
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/volume.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/draw.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/gauge.h"
 #include "data/inventory.h"
 #include "field/field.h"
+#include "menus/volume.h"
 #include "story/story_link.h"
 
 CampState camp;

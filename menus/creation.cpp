@@ -4,11 +4,11 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/draw.h"
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/draw.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
 #include "data/techniques_traits.h"

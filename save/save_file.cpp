@@ -3,8 +3,8 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/paths.h"
-#include "app/scene.h"
+#include "base/paths.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "field/field.h"
 #include "field/map_data.h"

@@ -19,7 +19,7 @@ struct SaveFileState {
 };
 extern SaveFileState saveFiles;
 
-// Sets the slot and summary file names in the user data directory (app/paths.h).
+// Sets the slot and summary file names in the user data directory (base/paths.h).
 void setSaveFileNames();
 
 // The progress block of the current game, gathered from its owners.

@@ -8,7 +8,7 @@
 #include <cerrno>
 #include <cstdio>
 
-#include "app/settings.h"
+#include "base/settings.h"
 #include "save/records.h"
 #include "save/save_file.h"
 #include "save/save_io.h"

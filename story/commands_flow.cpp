@@ -4,10 +4,10 @@
 #include <cstdlib>
 #include <cstring>
 
-#include "app/cursor.h"
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sound.h"
+#include "base/cursor.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "field/field.h"
 #include "field/map_data.h"

@@ -1,7 +1,7 @@
 // Stage commands: messages and questions, the runner's background picture, the
 // brightness commands, the flash and the shake.
-#include "app/overlays.h"
-#include "app/scene.h"
+#include "base/overlays.h"
+#include "base/scene.h"
 #include "field/field.h"
 #include "platform/kit.h"
 #include "story/interpreter.h"

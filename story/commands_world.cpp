@@ -3,8 +3,8 @@
 #include <algorithm>
 #include <cstring>
 
-#include "app/scene.h"
 #include "assets/sound.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
 #include "field/field.h"

@@ -3,12 +3,12 @@
 #include <cstdio>
 #include <cstring>
 
-#include "app/cursor.h"
-#include "app/draw.h"
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/cursor.h"
+#include "base/draw.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "field/field.h"
 #include "field/map_data.h"

@@ -3,10 +3,10 @@
 // choice-jump and roulette displays; where the game goes after a story.
 #include <cstring>
 
-#include "app/draw.h"
-#include "app/overlays.h"
-#include "app/scene.h"
 #include "assets/sheets.h"
+#include "base/draw.h"
+#include "base/overlays.h"
+#include "base/scene.h"
 #include "field/field.h"
 #include "field/map_data.h"
 #include "story/field_link.h"

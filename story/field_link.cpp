@@ -1,6 +1,6 @@
 #include "story/field_link.h"
 
-#include "app/scene.h"
+#include "base/scene.h"
 
 BattleRequest battleRequest;
 ProgressLink progressLink;

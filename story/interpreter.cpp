@@ -7,8 +7,8 @@
 
 #include <cstdio>
 
-#include "app/scene.h"
 #include "assets/sound.h"
+#include "base/scene.h"
 #include "field/field.h"
 #include "field/map_data.h"
 #include "story/commands.h"

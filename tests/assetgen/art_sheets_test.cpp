@@ -15,9 +15,9 @@
 
 #include "assets/enc.h"
 #include "battle/effect_table.h"
+#include "tests/assetgen/generated_tree.h"
 #include "tools/assetgen/art_layout.h"
 #include "tools/assetgen/art_vuve.h"
-#include "tests/assetgen/generated_tree.h"
 #include "tools/assetgen/assetgen.h"
 
 namespace {

@@ -6,7 +6,7 @@
 #include <string>
 #include <vector>
 
-#include "app/input_script.h"
+#include "base/input_script.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string text(reinterpret_cast<const char*>(data), size);

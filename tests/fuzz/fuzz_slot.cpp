@@ -16,10 +16,10 @@
 #include <string>
 
 #include "app/game_state.h"
-#include "app/input.h"
-#include "app/paths.h"
-#include "app/scene.h"
 #include "app/startup.h"
+#include "base/input.h"
+#include "base/paths.h"
+#include "base/scene.h"
 #include "field/map_data.h"
 #include "menus/camp.h"
 #include "platform/kit_record.h"

@@ -24,15 +24,15 @@ $cxx $flags -o "$work/fuzz_enc" "$root/tests/fuzz/fuzz_enc.cpp" "$root/assets/en
 $cxx $flags -o "$work/fuzz_enc_roundtrip" "$root/tests/fuzz/fuzz_enc_roundtrip.cpp" \
     "$root/assets/enc.cpp" "$root/tools/enc_encode.cpp"
 $cxx $flags -o "$work/fuzz_input_script" "$root/tests/fuzz/fuzz_input_script.cpp" \
-    "$root/app/input_script.cpp" "$root/platform/common_keys.cpp"
-$cxx $flags -o "$work/fuzz_ini" "$root/tests/fuzz/fuzz_ini.cpp" "$root/app/ini.cpp"
+    "$root/base/input_script.cpp" "$root/platform/common_keys.cpp"
+$cxx $flags -o "$work/fuzz_ini" "$root/tests/fuzz/fuzz_ini.cpp" "$root/base/ini.cpp"
 $cxx $flags -o "$work/fuzz_save" "$root/tests/fuzz/fuzz_save.cpp" "$root/save/save_format.cpp"
 if [ "$target" = slot ]; then  # the whole game: its texts re-encoded to cp932 for clang
     build=${BUILD_DIR:-$root/build}
     src="$work/src-cp932"
     objs="$work/obj-slot"
     mkdir -p "$src" "$objs"
-    (cd "$root" && ls app/*.cpp app/*.h assets/*.cpp assets/*.h data/*.cpp data/*.h field/*.cpp \
+    (cd "$root" && ls base/*.cpp base/*.h app/*.cpp app/*.h assets/*.cpp assets/*.h data/*.cpp data/*.h field/*.cpp \
         field/*.h story/*.cpp story/*.h battle/*.cpp battle/*.h menus/*.cpp menus/*.h save/*.cpp \
         save/*.h platform/kit.h platform/kit_record.* platform/common_* tests/fuzz/fuzz_slot.cpp |
         grep -v '^app/main.cpp$' | xargs python3 tools/cp932_tree.py "$root" "$src")

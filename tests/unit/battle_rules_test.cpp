@@ -1,8 +1,8 @@
 #include <cstdlib>
 #include <string>
 
-#include "app/input.h"
-#include "app/scene.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "battle/battle.h"
 #include "battle/battle_state.h"
 #include "battle/damage.h"

@@ -2,13 +2,13 @@
 
 #include <vector>
 
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/volume.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
 #include "field/field.h"
+#include "menus/volume.h"
 #include "story/story_link.h"
 #include "test_support.h"
 

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <vector>
 
-#include "app/input.h"
-#include "app/scene.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "field/map_data.h"
 #include "story/commands.h"

@@ -1,9 +1,9 @@
 #include <vector>
 
-#include "app/cursor.h"
-#include "app/draw.h"
-#include "app/input.h"
 #include "assets/sound.h"
+#include "base/cursor.h"
+#include "base/draw.h"
+#include "base/input.h"
 #include "test_support.h"
 
 namespace {

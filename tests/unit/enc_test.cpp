@@ -13,8 +13,8 @@
 #include <string>
 #include <vector>
 
-#include "app/paths.h"
 #include "assets/sheets.h"
+#include "base/paths.h"
 #include "platform/kit_record.h"
 #include "tools/enc_encode.h"
 #include "tools/picture_sample.h"

@@ -3,8 +3,8 @@
 #include <cstring>
 #include <string>
 
-#include "app/input.h"
-#include "app/scene.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "platform/common_text.h"
 #include "test_support.h"

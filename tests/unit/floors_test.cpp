@@ -6,7 +6,7 @@
 #include <cstring>
 #include <utility>
 
-#include "app/scene.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "field/field.h"
 #include "field/map_data.h"

@@ -5,7 +5,7 @@
 
 #include "app/harness.h"
 #include "app/harness_serve.h"
-#include "app/scene.h"
+#include "base/scene.h"
 #include "test_support.h"
 
 namespace {

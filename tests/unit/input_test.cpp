@@ -1,6 +1,6 @@
 #include <vector>
 
-#include "app/input.h"
+#include "base/input.h"
 #include "test_support.h"
 
 namespace {

@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "data/items.h"
 #include "menus/items.h"

@@ -4,9 +4,9 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "field/map_data.h"
 #include "story/commands.h"

@@ -1,6 +1,6 @@
 // Where the player's files go: the user directories, portable mode, the one-time copy
 // of old saves. Also keeps every unit test away from the real home directory.
-#include "app/paths.h"
+#include "base/paths.h"
 
 #include <sys/stat.h>
 #include <unistd.h>

@@ -4,10 +4,10 @@
 #include <cstring>
 #include <string>
 
-#include "app/input.h"
-#include "app/overlays.h"
-#include "app/scene.h"
 #include "assets/sheets.h"
+#include "base/input.h"
+#include "base/overlays.h"
+#include "base/scene.h"
 #include "battle/battle_state.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"

@@ -1,7 +1,7 @@
 #include <cstring>
 #include <initializer_list>
 
-#include "app/scene.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
 #include "field/field.h"

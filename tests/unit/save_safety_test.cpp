@@ -9,10 +9,10 @@
 #include <cstring>
 #include <functional>
 
-#include "app/scene.h"
 #include "app/scene_table.h"
 #include "app/title.h"
 #include "assets/sound.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "data/items.h"
 #include "data/roster_ops.h"

@@ -1,8 +1,8 @@
 #include <cstring>
 
-#include "app/input.h"
-#include "app/scene.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "data/roster_ops.h"
 #include "field/field.h"

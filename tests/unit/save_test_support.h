@@ -13,7 +13,7 @@
 #include <string>
 #include <vector>
 
-#include "app/paths.h"
+#include "base/paths.h"
 #include "save/records.h"
 #include "save/save_file.h"
 #include "save/save_io.h"

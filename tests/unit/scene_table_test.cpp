@@ -4,9 +4,9 @@
 #include <string>
 
 #include "app/harness.h"
-#include "app/scene.h"
 #include "app/startup.h"
 #include "assets/sound.h"
+#include "base/scene.h"
 #include "field/map_data.h"
 #include "story/commands.h"
 #include "story/interpreter.h"

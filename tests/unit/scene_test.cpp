@@ -1,8 +1,8 @@
 #include <string>
 #include <vector>
 
-#include "app/input.h"
-#include "app/scene.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "test_support.h"
 
 namespace {

@@ -1,13 +1,13 @@
-#include "app/settings.h"
+#include "base/settings.h"
 
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
 
-#include "app/ini.h"
-#include "app/paths.h"
 #include "assets/sound.h"
+#include "base/ini.h"
+#include "base/paths.h"
 #include "save/save_io.h"
 #include "test_support.h"
 

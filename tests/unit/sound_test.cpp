@@ -2,9 +2,9 @@
 #include <string>
 #include <vector>
 
-#include "app/paths.h"
 #include "app/startup.h"
 #include "assets/sound.h"
+#include "base/paths.h"
 #include "test_support.h"
 
 namespace {

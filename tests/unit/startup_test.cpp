@@ -5,10 +5,10 @@
 #include <string>
 #include <vector>
 
-#include "app/draw.h"
-#include "app/input.h"
-#include "app/paths.h"
-#include "app/scene.h"
+#include "base/draw.h"
+#include "base/input.h"
+#include "base/paths.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "platform/common_text.h"
 #include "story/destinations.h"

@@ -1,10 +1,10 @@
 #include <vector>
 
-#include "app/input.h"
-#include "app/scene.h"
 #include "app/title.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "story/story_link.h"
 #include "test_support.h"
 

@@ -2,8 +2,8 @@
 
 #include <gtest/gtest.h>
 
-#include "app/input.h"
-#include "app/scene.h"
+#include "base/input.h"
+#include "base/scene.h"
 #include "battle/battle_state.h"
 #include "battle/traits.h"
 #include "data/techniques_traits.h"

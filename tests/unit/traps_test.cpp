@@ -4,7 +4,7 @@
 
 #include <cstring>
 
-#include "app/scene.h"
+#include "base/scene.h"
 #include "data/inventory.h"
 #include "field/field.h"
 #include "field/map_data.h"

@@ -3,12 +3,12 @@
 #include <sstream>
 #include <vector>
 
-#include "app/input.h"
-#include "app/paths.h"
-#include "app/scene.h"
-#include "app/settings.h"
-#include "app/volume.h"
 #include "assets/sound.h"
+#include "base/input.h"
+#include "base/paths.h"
+#include "base/scene.h"
+#include "base/settings.h"
+#include "menus/volume.h"
 #include "test_support.h"
 
 namespace {

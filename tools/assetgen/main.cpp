@@ -10,8 +10,8 @@
 #include <string>
 #include <vector>
 
-#include "tools/assetgen/art_layout_names.h"
 #include "platform/common_icon.h"
+#include "tools/assetgen/art_layout_names.h"
 #include "tools/assetgen/art_raster.h"
 #include "tools/assetgen/art_sheets.h"
 #include "tools/assetgen/assetgen.h"

@@ -2,7 +2,7 @@
 // event, a field cell, a shop or the story select).
 #include <cstring>
 
-#include "app/scene.h"
+#include "base/scene.h"
 #include "tools/contentc/contentc_strings.h"
 #include "tools/contentc/contentc_world_internal.h"
 

@@ -1,7 +1,7 @@
 // The script commands' operands: one handler per command that needs more than plain
 // numbers, found through the table at the end. A new command is a row in kCommands
 // (story/commands.h), and here a function and a row when its operands are names.
-#include "app/scene.h"
+#include "base/scene.h"
 #include "data/encounters.h"
 #include "story/script_limits.h"
 #include "tools/contentc/contentc_script.h"

@@ -1,4 +1,4 @@
-#include "app/draw.h"
+#include "base/draw.h"
 
 #include "platform/kit.h"
 

@@ -1,8 +1,8 @@
-#include "app/scene.h"
+#include "base/scene.h"
 
 #include <cstdio>
 
-#include "app/input.h"
+#include "base/input.h"
 #include "platform/kit.h"
 
 SceneState scenes;

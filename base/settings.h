@@ -1,4 +1,4 @@
-// The settings file VESK.ini in the user's settings directory (app/paths.h): section
+// The settings file VESK.ini in the user's settings directory (base/paths.h): section
 // "Music" with the three volumes, read twice at start-up and written when the volume
 // screen is left; section "Window" with the player's window (read before the window
 // opens, written when the game ends and the window changed).
@@ -10,7 +10,7 @@
 // A settings file longer than this is not ours: it is refused and the defaults used.
 constexpr size_t SETTINGS_MAX_BYTES = 64 * 1024;
 
-// The path of the settings file (settingsFilePath in app/paths.h).
+// The path of the settings file (settingsFilePath in base/paths.h).
 const std::string& buildSettingsPath();
 // Reads the three volumes; a missing file or key gives the defaults 255, 100, 100, and
 // so does a file over SETTINGS_MAX_BYTES (with a message box saying so).

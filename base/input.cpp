@@ -1,4 +1,4 @@
-#include "app/input.h"
+#include "base/input.h"
 
 #include <cstring>
 

@@ -1,4 +1,4 @@
-#include "app/paths.h"
+#include "base/paths.h"
 
 #include <pwd.h>
 #include <sys/stat.h>
@@ -18,7 +18,6 @@ namespace fs = std::filesystem;
 
 namespace {
 
-std::string gDataDir = ".";
 bool gPortable = false;
 std::string gUserDataDir;             // chosen on first use
 std::set<std::string> gReportedDirs;  // each failing directory is reported once
@@ -49,7 +48,7 @@ std::string xdgDir(const char* var, const char* fallback) {
     const char* v = std::getenv(var);
     if (v != nullptr && v[0] == '/') return (fs::path(v) / "vesk").string();
     std::string home = homeDir();
-    if (home.empty()) return (fs::path(gDataDir) / "material" / "Data").string();
+    if (home.empty()) return (fs::path(dataDir()) / "material" / "Data").string();
     return (fs::path(home) / fallback / "vesk").string();
 }
 
@@ -69,11 +68,11 @@ const std::string& ready(const std::string& dir) {
 }
 
 std::string configDir() {
-    return gPortable ? gDataDir : xdgDir("XDG_CONFIG_HOME", ".config");
+    return gPortable ? dataDir() : xdgDir("XDG_CONFIG_HOME", ".config");
 }
 
 std::string oldSaveDir() {
-    return (fs::path(gDataDir) / "material" / "Data").string();
+    return (fs::path(dataDir()) / "material" / "Data").string();
 }
 
 bool copyKeepingTime(const fs::path& from, const fs::path& to, std::string* reason) {
@@ -92,18 +91,6 @@ bool copyKeepingTime(const fs::path& from, const fs::path& to, std::string* reas
 }
 
 }  // namespace
-
-void setDataDir(const std::string& dir) {
-    gDataDir = dir.empty() ? "." : dir;
-}
-
-const std::string& dataDir() {
-    return gDataDir;
-}
-
-std::string dataPath(const std::string& relative) {
-    return (fs::path(gDataDir) / relative).string();
-}
 
 std::string findDataDir(const char* argv0, std::string* tried) {
     std::error_code ec;
@@ -170,7 +157,7 @@ std::string settingsFilePath() {
 }
 
 std::string screenshotDir() {
-    if (gPortable) return (fs::path(gDataDir) / "screenshots").string();
+    if (gPortable) return (fs::path(dataDir()) / "screenshots").string();
     return (fs::path(xdgDir("XDG_DATA_HOME", ".local/share")) / "screenshots").string();
 }
 

@@ -1,4 +1,4 @@
-#include "app/input_script.h"
+#include "base/input_script.h"
 
 #include <algorithm>
 #include <charconv>

@@ -1,14 +1,14 @@
-#include "app/volume.h"
+#include "menus/volume.h"
 
 #include <cstdio>
 
-#include "app/cursor.h"
-#include "app/draw.h"
-#include "app/input.h"
-#include "app/scene.h"
-#include "app/settings.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
+#include "base/cursor.h"
+#include "base/draw.h"
+#include "base/input.h"
+#include "base/scene.h"
+#include "base/settings.h"
 
 VolumeScreenState volumeScreen;
 

@@ -1,18 +1,17 @@
-#include "app/overlays.h"
+#include "base/overlays.h"
 
 #include <cstdlib>
 
-#include "app/draw.h"
-#include "app/scene.h"
 #include "assets/sheets.h"
 #include "assets/sound.h"
-#include "field/field.h"
-#include "field/map_data.h"
-#include "story/interpreter.h"
+#include "base/draw.h"
+#include "base/scene.h"
 
 Overlays overlays;
 
 namespace {
+
+OverlayHooks gHooks;  // installed with the scenes; kept across resets
 
 enum : int { SE_WIPE = 180 };
 constexpr int32_t kWipeGrowth[3] = {20, 32, 40};
@@ -28,8 +27,7 @@ void drawEncounterWipe() {
         return;
     }
     if (w.step == 1) {
-        const MapHeader& h = currentHeader();
-        if (h.f[HDR_BATTLE_MUSIC_1] != -1 || h.f[HDR_BATTLE_MUSIC_2] != -1) stopMusic();
+        if (gHooks.mapHasBattleMusic && gHooks.mapHasBattleMusic()) stopMusic();
         w.step = 2;
         return;
     }
@@ -46,7 +44,8 @@ void drawEncounterWipe() {
         switchScene(scenes.nextScene);  // the scene the wipe was started for
     }
     // Steps 2 and 3 draw: the field under the stripes unless a script opened the battle.
-    if (events.fixedBattle != 1) drawField();
+    bool scripted = gHooks.scriptOpenedBattle && gHooks.scriptOpenedBattle();
+    if (!scripted && gHooks.drawField) gHooks.drawField();
     for (int i = 0; i < WIPE_LINES; ++i) {
         int32_t y = WIPE_SHEET_ROW * 240 + i;
         drawSheetRectBlend(0, i, sheets.zengamen, SheetRect{0, y, w.lineLength[i], y + 1}, 1, 168);
@@ -76,7 +75,7 @@ void updateFlash() {
             break;
         case 1:
             if (fade.fadeOutActive == 0) {
-                setRunnerBackground(f.newBackgroundY);
+                if (gHooks.setRunnerBackground) gHooks.setRunnerBackground(f.newBackgroundY);
                 f.opacity = 255.0;
                 f.opacityInt = 255;
                 fade.fadeInActive = 1;
@@ -121,6 +120,10 @@ void startFlash(int32_t sheetRow, int32_t blendMode, int32_t frames, int32_t new
     overlays.flash.frames = frames;
     overlays.flash.newBackgroundY = newBackgroundY;
     sceneFlag(SLOT_FLASH_OVERLAY) = 1;
+}
+
+void setOverlayHooks(const OverlayHooks& hooks) {
+    gHooks = hooks;
 }
 
 void resetOverlays() {

@@ -1,13 +1,13 @@
-#include "app/settings.h"
+#include "base/settings.h"
 
 #include <cstdio>
 #include <string>
 
-#include "app/ini.h"
-#include "app/paths.h"
 #include "assets/sound.h"
+#include "base/files.h"
+#include "base/ini.h"
+#include "base/paths.h"
 #include "platform/kit.h"
-#include "save/save_io.h"
 
 namespace {
 

@@ -46,4 +46,14 @@ void drawFlash();
 void startScreenShake(int32_t duration);
 void startFlash(int32_t sheetRow, int32_t blendMode, int32_t frames, int32_t newBackgroundY);
 
+// What the overlays need of the game above them: the field and the event runner. The
+// scene table installs them with the scenes; a missing hook does nothing (or is false).
+struct OverlayHooks {
+    bool (*mapHasBattleMusic)() = nullptr;   // the wipe stops the field's music for it
+    bool (*scriptOpenedBattle)() = nullptr;  // no field under the wipe of a script's battle
+    void (*drawField)() = nullptr;
+    void (*setRunnerBackground)(int32_t y) = nullptr;  // the flash's new picture
+};
+void setOverlayHooks(const OverlayHooks& hooks);
+
 void resetOverlays();

@@ -1,7 +1,7 @@
-#include "app/cursor.h"
+#include "base/cursor.h"
 
-#include "app/input.h"
 #include "assets/sound.h"
+#include "base/input.h"
 
 namespace {
 

@@ -8,10 +8,8 @@
 
 #include <string>
 
-void setDataDir(const std::string& dir);
-const std::string& dataDir();
-// dataDir joined with a relative path ("material/picture/enc/kao.enc").
-std::string dataPath(const std::string& relative);
+#include "assets/data_dir.h"  // the data directory itself
+
 // The directory holding material/: beside the executable, then ../share/vesk from the
 // executable (an installed game), then the current directory; if none holds it, the
 // executable's directory. `tried` (optional) receives every place looked at.
