@@ -8,7 +8,7 @@
 set(VESK_CP932_DIR ${PROJECT_BINARY_DIR}/cp932)
 set(VESK_CP932_TOOL ${PROJECT_SOURCE_DIR}/tools/cp932_tree.py)
 # Where the sources and headers of cp932 targets live.
-set(VESK_CP932_SOURCE_DIRS app assets battle bench data field menus platform save story tests tools)
+set(VESK_CP932_SOURCE_DIRS app assets base battle bench data field menus platform save story tests tools)
 
 # Marks a target whose literals are cp932 (vesk_target_options does this).
 function(vesk_cp932_target target)

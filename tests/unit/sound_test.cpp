@@ -2,6 +2,7 @@
 #include <string>
 #include <vector>
 
+#include "app/game_state.h"
 #include "app/startup.h"
 #include "assets/sound.h"
 #include "base/paths.h"
@@ -45,7 +46,10 @@ TEST_F(SoundTest, TablesFillExactlyTheirSlotsInSlotOrder) {
 }
 
 TEST_F(SoundTest, LoadersMoveTheLoadingBarThroughTheirValues) {
-    loadAll();
+    // The start-up's stages, which hand the loaders the loading screen.
+    loadMusicTable1();
+    loadMusicTable2();
+    loadSoundEffectTable();
     std::vector<int> bars;
     for (const kitrec::BoxCall& b : kitrec::log().boxes)
         if (b.color == kit::color(0, 0, 255)) bars.push_back(b.x2 - 10);
