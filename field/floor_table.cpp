@@ -15,28 +15,39 @@ struct FloorBand {
     int32_t floorTile;
     int32_t monsters[4];  // unit template rows, -1 = none
     int32_t minLevel;
+    int32_t battleBackground;  // row of the battle-background sheet
+    int32_t fieldMusic;        // MIDI track
 };
 
 // The pit opens in the middle of the journey: its first floors match the roads around it
-// (leader about level 6) and every band goes deeper into the pit's own families.
+// (leader about level 6) and every band goes deeper into the pit's own families. Its
+// fights are fought on the earth walls near the top, among the crystals, by the magma
+// and, on the last floor, at the bottom; its music darkens with the depth.
+enum : int32_t {
+    BG_PIT_UPPER = 19,
+    BG_PIT_CRYSTAL = 20,
+    BG_PIT_MAGMA = 21,
+    BG_PIT_BOTTOM = 22,
+    MUSIC_PIT = 17,
+    MUSIC_PIT_DEEP = 18,
+    MUSIC_PIT_BOTTOM = 77,
+};
 const FloorBand kBands[] = {
-    {0, 4, 20, 20, 140, {143, 124, 125, 144}, 1},
-    {5, 14, 30, 30, 280, {143, 144, 127, 129}, 6},
-    {15, 24, 40, 30, 1540, {144, 145, 137, 136}, 8},
-    {25, 34, 50, 36, 1680, {145, 146, 147, 142}, 10},
-    {35, 44, 60, 44, 2720, {147, 148, 149, 146}, 14},
-    {45, 48, 70, 50, 2720, {149, 150, 148, 150}, 18},
-    {49, 49, 80, 60, 1680, {150, 151, 149, 151}, 22},
+    {0, 4, 20, 20, 140, {143, 124, 125, 144}, 1, BG_PIT_UPPER, MUSIC_PIT},
+    {5, 14, 30, 30, 280, {143, 144, 127, 129}, 6, BG_PIT_UPPER, MUSIC_PIT},
+    {15, 24, 40, 30, 1540, {144, 145, 137, 136}, 8, BG_PIT_CRYSTAL, MUSIC_PIT},
+    {25, 34, 50, 36, 1680, {145, 146, 147, 142}, 10, BG_PIT_CRYSTAL, MUSIC_PIT_DEEP},
+    {35, 44, 60, 44, 2720, {147, 148, 149, 146}, 14, BG_PIT_MAGMA, MUSIC_PIT_DEEP},
+    {45, 48, 70, 50, 2720, {149, 150, 148, 150}, 18, BG_PIT_MAGMA, MUSIC_PIT_DEEP},
+    {49, 49, 80, 60, 1680, {150, 151, 149, 151}, 22, BG_PIT_BOTTOM, MUSIC_PIT_BOTTOM},
 };
 
 enum : int32_t {
-    VUVE_BATTLE_BACKGROUND = 2,
     // Around the floor and in its uncut rock: the plain dark row of the full-screen sheet
     // (row 16), drawn once (mode 2), as the hand-made caves do.
     VUVE_BACKGROUND_TOP = 16 * 240,
     VUVE_BACKGROUND_MODE = 2,
-    VUVE_BATTLE_MUSIC = 32,
-    VUVE_FIELD_MUSIC = 21,
+    VUVE_BATTLE_MUSIC = 36,
     PRIZE_AGAIN = 1,  // 薬草
     CHEST_AGAIN = 2,  // 傷薬
 };
@@ -55,9 +66,9 @@ MapHeader makeFloor(const FloorBand& b, int floor, int bandIndex) {
     h.f[HDR_PERSISTENT_END] = 0;
     h.f[HDR_BACKGROUND_TOP] = VUVE_BACKGROUND_TOP;
     h.f[HDR_BACKGROUND_MODE] = VUVE_BACKGROUND_MODE;
-    h.f[HDR_BATTLE_BACKGROUND] = VUVE_BATTLE_BACKGROUND;
+    h.f[HDR_BATTLE_BACKGROUND] = b.battleBackground;
     h.f[HDR_BATTLE_MUSIC_1] = VUVE_BATTLE_MUSIC;
-    h.f[HDR_FIELD_MUSIC_1] = VUVE_FIELD_MUSIC;
+    h.f[HDR_FIELD_MUSIC_1] = b.fieldMusic;
     h.f[FLOOR_TILE] = b.floorTile;
     // Every third floor has no chest.
     h.f[FLOOR_CHEST_AGAIN] = floor % 3 == 2 ? -1 : CHEST_AGAIN;

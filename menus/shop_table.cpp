@@ -48,7 +48,7 @@ constexpr ShopRecord makeShop(int32_t id, const char (&name)[N], const int32_t (
 // Stock: 1 the town's cures and leather gear for the road; 2 the rings and earrings
 // of the demon's stall at the pit; 3 the capital's stronger cures, iron armour and robes.
 constexpr ShopRecord kShop1 =
-    makeShop(1, "フィンさんの小さなお店", {2, 11, 8, 14, 21, 22, 52, 77, 78, 133}, 5040, 24, -1);
+    makeShop(1, "フィンさんの小さなお店", {2, 11, 8, 14, 21, 22, 52, 77, 78, 133}, 5040, 4, -1);
 constexpr ShopRecord kShop2 =
     makeShop(2, "悪魔のお店", {147, 148, 149, 150, 151, 152, 153, 154, 158, 159}, 5760, -1, 22);
 constexpr ShopRecord kShop3 =

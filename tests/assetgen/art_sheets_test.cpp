@@ -71,6 +71,26 @@ Picture decodeSheet(const fs::path& p) {
     return parseBmp(bmp);
 }
 
+// How alike two 320 x 240 pictures are: the share of their pixels that agree, and the
+// overlap of their outlines (pixels that differ from the right or lower neighbour), which
+// a recolour keeps whole.
+struct Likeness {
+    double samePixels, sameOutline;
+};
+Likeness likeness(const Picture& a, int ya, const Picture& b, int yb) {
+    int same = 0, both = 0, either = 0;
+    for (int y = 0; y < 239; ++y)
+        for (int x = 0; x < 319; ++x) {
+            const uint32_t pa = a.at(x, ya + y), pb = b.at(x, yb + y);
+            same += pa == pb;
+            const bool ea = pa != a.at(x + 1, ya + y) || pa != a.at(x, ya + y + 1);
+            const bool eb = pb != b.at(x + 1, yb + y) || pb != b.at(x, yb + y + 1);
+            both += ea && eb;
+            either += ea || eb;
+        }
+    return {same / (319.0 * 239.0), either > 0 ? static_cast<double>(both) / either : 1.0};
+}
+
 int countOpaque(const Picture& p, int x0, int y0, int x1, int y1, uint32_t key) {
     int n = 0;
     for (int y = y0; y < y1; ++y)
@@ -354,6 +374,28 @@ TEST_F(ArtSheets, EveryBattleEffectFrameIsDrawnAndMoves) {
     ASSERT_GE(bg.h, 240 * layout::BATTLE_BG_ROWS);
     for (int row = 0; row < layout::BATTLE_BG_ROWS; ++row)
         EXPECT_EQ(countOpaque(bg, 0, 240 * row, 320, 240 * row + 240, kKey), 320 * 240) << "row " << row;
+}
+
+// Every kind of place fights on its own ground and every shop has its own room: no two
+// battle backgrounds, and no two shops, are one picture with additions or a recolour.
+TEST_F(ArtSheets, BattleGroundsAndShopsAreTheirOwnPictures) {
+    ASSERT_TRUE(ok_);
+    const Picture bg = sheet("batlhaikei");
+    ASSERT_GE(bg.h, 240 * layout::BATTLE_BG_ROWS);
+    for (int r = 0; r < layout::BATTLE_BG_ROWS; ++r)
+        for (int q = r + 1; q < layout::BATTLE_BG_ROWS; ++q) {
+            const Likeness l = likeness(bg, 240 * r, bg, 240 * q);
+            EXPECT_LT(l.samePixels, 0.5) << "battle backgrounds " << r << " and " << q;
+            EXPECT_LT(l.sameOutline, 0.5) << "battle backgrounds " << r << " and " << q;
+        }
+    const Picture full = sheet("zengamenhaikeiExQRM");
+    const int shops[] = {layout::BG_ROW_SHOP1, layout::BG_ROW_SHOP2, layout::BG_ROW_SHOP3};
+    for (int i = 0; i < 3; ++i)
+        for (int j = i + 1; j < 3; ++j) {
+            const Likeness l = likeness(full, 240 * shops[i], full, 240 * shops[j]);
+            EXPECT_LT(l.samePixels, 0.3) << "shops " << i + 1 << " and " << j + 1;
+            EXPECT_LT(l.sameOutline, 0.3) << "shops " << i + 1 << " and " << j + 1;
+        }
 }
 
 TEST_F(ArtSheets, SameCodeWritesSameBytes) {

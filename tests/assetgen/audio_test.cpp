@@ -516,3 +516,38 @@ TEST(AudioRender, LoopLengthIsExactAndWrapsTheTail) {
     for (size_t i = 0; i < 2000; ++i) head = std::max(head, std::fabs(b[i]));
     EXPECT_GT(head, 0.01f);
 }
+
+// The loops are not one template: they come in at least four song forms and four
+// layouts of players, a waltz among them; a loop of each form renders with our voices
+// at a fair level and without clipping.
+TEST(AudioCompose, LoopsComeInManyFormsAndLayoutsAndDoNotClip) {
+    std::map<std::string, int> firstOfForm;
+    std::set<std::string> layouts;
+    bool waltz = false;
+    for (int n = 0; n < 90; ++n) {
+        if (audio::midiTrackName(n) == nullptr) continue;
+        audio::Song s = audio::composeMidiTrack(n);
+        if (!s.loop) continue;
+        SCOPED_TRACE(s.title);
+        EXPECT_FALSE(s.form.empty());
+        EXPECT_FALSE(s.layout.empty());
+        firstOfForm.emplace(s.form, n);
+        layouts.insert(s.layout);
+        waltz = waltz || s.beatsPerBar == 3;
+    }
+    EXPECT_GE(firstOfForm.size(), 4u);
+    EXPECT_GE(layouts.size(), 4u);
+    EXPECT_TRUE(waltz);
+    for (const auto& [form, n] : firstOfForm) {
+        SCOPED_TRACE(form);
+        audio::Buffer b = audio::renderSong(audio::composeMidiTrack(n), audio::kMusicRate);
+        ASSERT_FALSE(b.empty());
+        double peak = 0, sq = 0;
+        for (float v : b) {
+            peak = std::max(peak, static_cast<double>(std::fabs(v)));
+            sq += static_cast<double>(v) * v;
+        }
+        EXPECT_LE(peak, 1.0) << "clips";
+        EXPECT_GT(std::sqrt(sq / static_cast<double>(b.size())), 0.02) << "too quiet";
+    }
+}

@@ -305,14 +305,18 @@ constexpr int MON_ROW96_DEMON = 30, MON_ROW96_EMPEROR = 31, MON_ROW96_GENOCIDER 
 constexpr int CHR_SHEET_H = 96 * 33;  // 3168
 
 // ---- batlhaikei.enc: 320 x 240 battle backgrounds at y = 240 n -------------------
-// One per region: plains, the old mine, the forest of mist, the snowfield, the ruins,
-// the heart of the mist, the town outskirts, the capital roads, the hamlets, the ice
-// castle and the great pit.
+// One per kind of place a fight happens in, chosen by the map header (the random
+// floors of the great pit by their depth band).
 constexpr int BATTLE_BG_PLAINS = 0, BATTLE_BG_CAVE = 1, BATTLE_BG_FOREST = 2, BATTLE_BG_SNOW = 3,
               BATTLE_BG_RUINS = 4, BATTLE_BG_MIST_HEART = 5, BATTLE_BG_TOWN_OUTSKIRTS = 6,
               BATTLE_BG_CAPITAL_ROAD = 7, BATTLE_BG_HAMLET = 8, BATTLE_BG_ICE_CASTLE = 9,
-              BATTLE_BG_GREAT_PIT = 10;
-constexpr int BATTLE_BG_ROWS = 11;
+              BATTLE_BG_GREAT_PIT = 10;  // the pit's rim
+constexpr int BATTLE_BG_MOUNTAIN_PASS = 11, BATTLE_BG_GROTTO = 12, BATTLE_BG_LAKE_CAVE = 13,
+              BATTLE_BG_CANYON = 14, BATTLE_BG_MIST_ROAD = 15, BATTLE_BG_MIST_CAVE = 16,
+              BATTLE_BG_LAKE_SHORE = 17, BATTLE_BG_BANDIT_DEN = 18, BATTLE_BG_PIT_UPPER = 19,
+              BATTLE_BG_PIT_CRYSTAL = 20, BATTLE_BG_PIT_MAGMA = 21, BATTLE_BG_PIT_BOTTOM = 22,
+              BATTLE_BG_CAPITAL = 23;
+constexpr int BATTLE_BG_ROWS = 24;
 
 // ---- wanaanime.enc: 64 x 48 cells, x = 64 frame, y = 48 effect ---------------------
 // Effects: 0 arrow, 1 spikes, 2 poison gas, 3 fire, 4 ice, 5 sparks, 6 rocks, 7 pit,

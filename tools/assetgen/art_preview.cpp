@@ -60,6 +60,14 @@ bool writePreviews(const std::string& dir, const std::map<std::string, Canvas>& 
         for (int r = 0; r < 48; ++r) s.blit(bg, 0, 240 * r, 320, 240, 320 * (r % 4), 240 * (r / 4));
         put("fullscreen_contact", s);
     }
+    // Battle backgrounds as a contact sheet, 4 per line.
+    {
+        const Canvas& bg = sheet("batlhaikei");
+        const int rows = bg.h / 240;
+        Canvas s(320 * 4, 240 * ((rows + 3) / 4), 0);
+        for (int r = 0; r < rows; ++r) s.blit(bg, 0, 240 * r, 320, 240, 320 * (r % 4), 240 * (r / 4));
+        put("battle_contact", s);
+    }
     // Message window over the town street with a portrait.
     {
         const Canvas& bg = sheet("zengamenhaikeiExQRM");

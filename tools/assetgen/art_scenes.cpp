@@ -3,6 +3,7 @@
 
 #include "tools/assetgen/art_scenery.h"
 #include "tools/assetgen/art_sheets.h"
+#include "tools/assetgen/art_shops.h"
 
 namespace art {
 
@@ -315,69 +316,6 @@ void ruins(Canvas& c) {
     }
 }
 
-void demonShop(Canvas& c) {
-    const Ramp wall = ramp(rgb(70, 36, 70)), wood = ramp(rgb(90, 50, 50));
-    c.fill(0, 0, 320, 240, wall[1]);
-    bricks(c, 0, 0, 320, 150, wall, 24, 12);
-    for (int x : {40, 160, 280}) {
-        c.fill(x - 2, 40, 4, 10, rgb(60, 50, 60));
-        c.ellipse(x, 36, 5, 7, rgb(160, 80, 220));
-        c.ellipse(x, 37, 3, 4, rgb(230, 180, 255));
-    }
-    // shelves with jars and skulls
-    for (int s = 0; s < 2; ++s) {
-        const int y = 60 + s * 40;
-        c.fill(20, y, 280, 5, wood[3]);
-        c.fill(20, y + 5, 280, 3, wood[0]);
-        for (int i = 0; i < 13; ++i) {
-            const int x = 28 + i * 21;
-            const uint32_t col = (i + s) % 3 == 0 ? rgb(120, 220, 140) : ((i + s) % 3 == 1 ? rgb(200, 80, 120) : rgb(110, 140, 230));
-            c.fill(x, y - 12, 10, 12, col);
-            c.fill(x + 2, y - 14, 6, 2, rgb(90, 70, 60));
-            c.vline(x + 1, y - 11, y - 2, mix(col, rgb(255, 255, 255), 0.5));
-        }
-    }
-    c.fill(0, 150, 320, 90, wood[1]);
-    planks(c, 0, 150, 320, 90, wood, 12);
-    c.fill(40, 150, 240, 40, wood[2]);
-    c.hline(40, 279, 150, wood[4]);
-    c.fill(40, 186, 240, 4, wood[0]);
-}
-
-void shopInterior(Canvas& c, uint32_t wallBase, uint32_t woodBase, uint32_t accent) {
-    const Ramp wall = ramp(wallBase), wood = ramp(woodBase);
-    c.fill(0, 0, 320, 150, wall[2]);
-    for (int x = 0; x < 320; x += 20) c.vline(x, 0, 149, wall[1]);
-    for (int s = 0; s < 3; ++s) {
-        const int y = 36 + s * 34;
-        c.fill(16, y, 288, 4, wood[3]);
-        c.fill(16, y + 4, 288, 2, wood[0]);
-        for (int i = 0; i < 17; ++i) {
-            const int x = 22 + i * 17;
-            const int kind = (i * 7 + s * 3) % 4;
-            if (kind == 0) {
-                c.fill(x, y - 10, 8, 10, accent);
-                c.vline(x + 1, y - 9, y - 1, mix(accent, rgb(255, 255, 255), 0.5));
-            } else if (kind == 1) {
-                c.ellipse(x + 5, y - 5, 5, 5, rgb(200, 170, 110));
-                c.ellipse(x + 4, y - 6, 2, 2, rgb(230, 210, 160));
-            } else if (kind == 2) {
-                c.fill(x, y - 14, 3, 14, rgb(150, 60, 50));
-                c.fill(x + 4, y - 12, 3, 12, rgb(60, 90, 140));
-                c.fill(x + 8, y - 13, 3, 13, rgb(70, 120, 70));
-            } else {
-                c.fill(x, y - 8, 12, 8, wood[1]);
-                c.hline(x, x + 11, y - 8, wood[3]);
-            }
-        }
-    }
-    planks(c, 0, 150, 320, 90, ramp(mix(woodBase, rgb(0, 0, 0), 0.2)), 10);
-    c.fill(30, 140, 260, 46, wood[2]);
-    c.hline(30, 289, 140, wood[4]);
-    c.fill(30, 182, 260, 4, wood[0]);
-    for (int x = 40; x < 290; x += 40) c.vline(x, 146, 181, wood[1]);
-}
-
 void caveVoid(Canvas& c) { c.fill(0, 0, 320, 240, rgb(16, 12, 20)); }
 
 void nightSky(Canvas& c) {
@@ -408,7 +346,7 @@ void paintScene(Canvas& target, int x, int y, Scene s) {
         case Scene::Snowfield: snowfield(c, false); break;
         case Scene::IceCastle: snowfield(c, true); break;
         case Scene::Ruins: ruins(c); break;
-        case Scene::DemonShop: demonShop(c); break;
+        case Scene::DemonShop: paintShop(c, 0, 0, ShopRoom::Demon); break;
         case Scene::NightSky: nightSky(c); break;
         case Scene::Menu: menuScreen(c, rgb(36, 40, 96), rgb(150, 170, 255)); break;
         case Scene::StoryBase: menuScreen(c, rgb(30, 34, 80), rgb(170, 150, 255)); break;
@@ -418,9 +356,9 @@ void paintScene(Canvas& target, int x, int y, Scene s) {
         case Scene::FloorClear: menuScreen(c, rgb(60, 36, 64), rgb(255, 210, 120)); break;
         case Scene::FreeScenario: menuScreen(c, rgb(34, 56, 70), rgb(150, 255, 210)); break;
         case Scene::Credits: nightSky(c); break;
-        case Scene::ShopFin: shopInterior(c, rgb(196, 170, 130), rgb(130, 86, 52), rgb(90, 160, 200)); break;
-        case Scene::ShopDemon: demonShop(c); break;
-        case Scene::ShopMarvel: shopInterior(c, rgb(150, 170, 150), rgb(110, 70, 50), rgb(210, 150, 60)); break;
+        case Scene::ShopFin: paintShop(c, 0, 0, ShopRoom::Fin); break;
+        case Scene::ShopDemon: paintShop(c, 0, 0, ShopRoom::Demon); break;
+        case Scene::ShopMarvel: paintShop(c, 0, 0, ShopRoom::Marvel); break;
         case Scene::CaveVoid: caveVoid(c); break;
         case Scene::CharStatus: characterScreen(c, rgb(34, 42, 104), rgb(170, 190, 255)); break;
         case Scene::CharTech: characterScreen(c, rgb(30, 56, 96), rgb(150, 230, 255)); break;

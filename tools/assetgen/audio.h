@@ -47,6 +47,8 @@ struct Part {
 
 struct Song {
     std::string title;
+    std::string form;    // how its sections are laid out (loops), "" for jingles
+    std::string layout;  // which voices play it (loops)
     int bpm = 120;
     int beatsPerBar = 4;
     int bars = 8;

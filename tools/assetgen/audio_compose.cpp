@@ -1,9 +1,14 @@
-// The composition engine. A track is a style (mode, tempo, instruments, accompaniment
-// feel, drum pattern, melodic density), a key, a form made of 8-bar sections and a
-// seed. Each section gets a chord progression and a motif (a 2-bar rhythm and a
-// contour of scale steps); the melody repeats and varies the motif over the chords,
-// snapping strong beats to chord tones, and cadences at the section's end. Bass,
-// accompaniment, pad, counter-line and drums follow the chords. Loops end exactly on a
+// The composition engine. A track is a style (mode, tempo, instruments and their
+// layout, accompaniment feel, drum pattern, melodic density, song form), a key and a
+// seed. The form lays the loop out in sections: a rondo of 8-bar sections, a ballad of
+// verse and refrain after a short introduction, variations over a 4-bar ground bass, a
+// drone piece of 6-bar calls and answers over a held pedal, a march with its strains
+// and a trio in the subdominant, or 12-bar blues choruses. Each section gets a chord
+// progression and a motif (a 2-bar rhythm and a contour of scale steps); the melody
+// repeats and varies the motif over the chords, snapping strong beats to chord tones,
+// and cadences at the section's end. The layout says which voices play: the full band,
+// a ballad's few, a drone with its pedal, a brass band whose horns double the tune in
+// thirds, a chamber group whose cello walks, a music box, a duo. Loops end exactly on a
 // bar boundary; jingles (fanfares, defeat) are written note by note from short scripts.
 #include <algorithm>
 #include <array>
@@ -91,6 +96,32 @@ std::vector<int> voicing(const Key& key, int c, int centre, bool leading) {
 enum class Feel { Arp, Pad, Waltz, March, Drive, Bounce, Ostinato, Gallop, Riff };
 enum class Beat { None, Soft, Pop, Battle, Heavy, March, Tribal, Shuffle, Mech, Waltz, Thunder };
 enum class Harmony { Bright, Minor, Dark };
+enum class Form { Rondo, Ballad, Ground, Drone, March, Blues };
+enum class Layout { Band, Ballad, Drone, BrassBand, Chamber, MusicBox, Duo };
+
+const char* formName(Form f) {
+    switch (f) {
+        case Form::Rondo: return "rondo of 8-bar sections";
+        case Form::Ballad: return "ballad: introduction, verse and refrain";
+        case Form::Ground: return "variations on a 4-bar ground";
+        case Form::Drone: return "drone: 6-bar calls and answers over a pedal";
+        case Form::March: return "march: introduction, two strains and a trio";
+        case Form::Blues: return "12-bar blues choruses";
+    }
+    return "";
+}
+const char* layoutName(Layout l) {
+    switch (l) {
+        case Layout::Band: return "band";
+        case Layout::Ballad: return "ballad";
+        case Layout::Drone: return "drone";
+        case Layout::BrassBand: return "brass band";
+        case Layout::Chamber: return "chamber";
+        case Layout::MusicBox: return "music box";
+        case Layout::Duo: return "duo";
+    }
+    return "";
+}
 
 struct Style {
     Mode mode;
@@ -107,6 +138,8 @@ struct Style {
     // letter is a quiet turn of its theme: the counter voice takes the tune an octave
     // down and the drums drop out until the last two bars.
     const char* plan = "ABACABCB";
+    Form form = Form::Rondo;
+    Layout layout = Layout::Band;
 };
 
 // lead counter accomp pad bass
@@ -195,6 +228,51 @@ const Style kCalm{Mode::Major,     80, 4,    0, 73, 0, 48, 32, Feel::Arp, Beat::
                   Harmony::Bright, 0,  false};
 const Style kCreation{Mode::Lydian,    100, 4,    5, 98, 46, 94, 33, Feel::Arp, Beat::Soft, 1,
                       Harmony::Bright, 0,   false};
+
+// Places with their own themes, each in its own form and with its own players.
+// The capital marches with a brass band; the highway to it marches with strings.
+const Style kCapitalMarch{Mode::Major, 104, 4, 56, 60, 61, -1, 58, Feel::March, Beat::March, 1,
+                          Harmony::Bright, 0, false, "ABAB", Form::March, Layout::BrassBand};
+const Style kHighway{Mode::Mixolydian, 112, 4, 73, 40, 48, -1, 32, Feel::March, Beat::March, 1,
+                     Harmony::Bright, 0, false, "ABAB", Form::March, Layout::Band};
+// The lake hamlets rock on the water: flute over a ground, the cello walking, a harp.
+const Style kLakeHamlets{Mode::Major, 96, 3, 73, 42, 46, -1, -1, Feel::Waltz, Beat::None, 1,
+                         Harmony::Bright, 0, false, "", Form::Ground, Layout::Chamber};
+// The pass hamlets: pan pipes and an oboe answering over an organ drone, hand drums.
+const Style kPassHamlets{Mode::Dorian, 92, 4, 75, 68, -1, 19, -1, Feel::Pad, Beat::Tribal, 1,
+                         Harmony::Minor, 0, false, "", Form::Drone, Layout::Drone};
+// The woodland hamlets: a slow ocarina ballad over guitar and strings.
+const Style kWoodHamlets{Mode::Major, 80, 4, 79, -1, 24, 48, 32, Feel::Arp, Beat::None, 1,
+                         Harmony::Bright, 0, false, "", Form::Ballad, Layout::Ballad};
+// Norde in the snow: a music-box waltz, celesta and harp over plucked strings.
+const Style kNorde{Mode::Major, 108, 3, 8, -1, 46, -1, 45, Feel::Waltz, Beat::None, 1,
+                   Harmony::Bright, 12, false, "ABACABAC", Form::Rondo, Layout::MusicBox};
+// The grotto on the pass: a low clarinet over a held drone, soft toms.
+const Style kGrotto{Mode::Phrygian, 72, 4, 71, 42, -1, 95, -1, Feel::Pad, Beat::Tribal, 0,
+                    Harmony::Dark, -12, false, "", Form::Drone, Layout::Drone};
+// Under the lake: glassy variations over a ground, a harp and a halo pad.
+const Style kLakeCave{Mode::Minor, 84, 4, 98, -1, 46, 94, 32, Feel::Arp, Beat::None, 0,
+                      Harmony::Minor, 0, false, "", Form::Ground, Layout::MusicBox};
+// The bandits' den: a saxophone shuffling through blues choruses.
+const Style kBandits{Mode::Mixolydian, 112, 4, 65, -1, 25, -1, 33, Feel::Bounce, Beat::Shuffle, 1,
+                     Harmony::Bright, 0, false, "", Form::Blues, Layout::Band};
+// The mist cave: voices and a cello over a grey drone, no drums.
+const Style kMistCave{Mode::Phrygian, 66, 4, 53, 42, -1, 95, -1, Feel::Pad, Beat::None, 0,
+                      Harmony::Dark, 0, false, "", Form::Drone, Layout::Drone};
+// The hillside fields: an accordion and a guitar, nobody else.
+const Style kHillside{Mode::Major, 126, 4, 21, -1, 24, -1, -1, Feel::Bounce, Beat::None, 1,
+                      Harmony::Bright, 0, true, "ABACABCB", Form::Rondo, Layout::Duo};
+// The ice castle's court: a harpsichord chaconne with a walking cello.
+const Style kIceCourt{Mode::HarmonicMinor, 84, 4, 6, 42, 19, -1, 42, Feel::Arp, Beat::None, 1,
+                      Harmony::Minor, 0, false, "", Form::Ground, Layout::Chamber};
+// The heart of the mist: a drone piece, voices over the pedal, slow toms.
+const Style kMistHeartDrone{Mode::Phrygian, 70, 4, 53, 102, -1, 95, -1, Feel::Pad, Beat::Tribal, 0,
+                            Harmony::Dark, 0, false, "", Form::Drone, Layout::Drone};
+// The pit's deep floors: strings over a lament ground; its bottom: an organ drone.
+const Style kPitDeep{Mode::HarmonicMinor, 88, 4, 40, 42, 45, 48, -1, Feel::Ostinato, Beat::None, 1,
+                     Harmony::Minor, 0, false, "", Form::Ground, Layout::Chamber};
+const Style kPitBottom{Mode::Phrygian, 60, 4, 53, 19, -1, 95, -1, Feel::Pad, Beat::Tribal, 0,
+                       Harmony::Dark, -12, false, "", Form::Drone, Layout::Drone};
 
 // ---- Progressions (one chord per bar, scale degrees) --------------------------------
 
@@ -297,6 +375,8 @@ struct Builder {
     Part* pad = nullptr;
     Part* bass = nullptr;
     Part* drums = nullptr;
+    Part* harmony = nullptr;  // brass band: the tune a third below
+    Part* drone = nullptr;    // drone: the held pedal (the style's pad program)
 
     Builder(const std::string& title, const Style& style, int keyPc, int bpm, bool loop)
         : key{60 + keyPc + style.leadShift, style.mode}, st(style) {
@@ -306,7 +386,9 @@ struct Builder {
         song.loop = loop;
         six = kPpq / 4;
         bar = six * 4 * style.meter;
-        song.parts.reserve(6);
+        song.form = formName(style.form);
+        song.layout = layoutName(style.layout);
+        song.parts.reserve(8);
         auto add = [&](const char* name, int ch, int program, int vol, int pan, int rev) -> Part* {
             if (program < 0) return nullptr;
             Part p;
@@ -322,9 +404,13 @@ struct Builder {
         lead = add("melody", 0, style.lead, 110, 64, 50);
         counter = add("counter", 1, style.counter, 80, 40, 50);
         accomp = add("accompaniment", 2, style.accomp, 78, 88, 45);
-        pad = add("pad", 3, style.pad, 64, 72, 60);
+        const bool droning = style.layout == Layout::Drone;
+        pad = add("pad", 3, droning ? -1 : style.pad, 64, 72, 60);
         bass = add("bass", 4, style.bass, 100, 64, 20);
         if (style.beat != Beat::None) drums = add("drums", kDrumChannel, 0, 90, 64, 30);
+        if (style.layout == Layout::BrassBand)
+            harmony = add("harmony", 5, style.counter >= 0 ? style.counter : style.lead, 84, 44, 45);
+        if (droning) drone = add("drone", 6, style.pad >= 0 ? style.pad : 19, 68, 64, 70);
     }
 
     static void put(Part* p, int tick, int dur, int pitch, int vel) {
@@ -335,34 +421,35 @@ struct Builder {
     int keyPc() const { return ((key.root - st.leadShift) % 12 + 12) % 12; }
 
     // ---- Melody ----
-    void melody(int t0, const int* prog, const Motif& m, int occurrence, bool quiet, Rng& rng) {
+    void melody(int t0, const std::vector<int>& prog, const Motif& m, int occurrence, bool quiet,
+                Rng& rng) {
         // A quiet section hands the tune to the counter voice, an octave down.
         Part* voice = quiet && counter != nullptr ? counter : lead;
         int shift = quiet && counter != nullptr ? -12 : 0;
-        const Cell* rhythms[8] = {&m.r0, &m.r1, &m.r0, &m.r2, &m.r0, &m.r1, &m.r2, nullptr};
+        const Cell* rhythms[8] = {&m.r0, &m.r1, &m.r0, &m.r2, &m.r0, &m.r1, &m.r2, &m.r0};
         Cell cadence = cadenceCell(st.meter, rng);
-        rhythms[7] = &cadence;
         const int phraseStart[4] = {m.start, m.start, m.start + 2, m.start + 1};
         const int lo = -3, hi = 11;
+        const int bars = static_cast<int>(prog.size());
         int deg = m.start;
         size_t k = 0;
-        for (int b = 0; b < 8; ++b) {
+        for (int b = 0; b < bars; ++b) {
             if (b % 2 == 0) {
-                deg = phraseStart[b / 2];
+                deg = phraseStart[(b / 2) % 4];
                 k = 0;
             }
-            int c = prog[b];
+            int c = prog[static_cast<size_t>(b)];
             int pos = 0;
-            const Cell& cell = *rhythms[b];
+            const Cell& cell = b + 1 == bars ? cadence : *rhythms[b % 8];
             for (size_t i = 0; i < cell.size(); ++i, ++k) {
                 int step = m.steps[k % m.steps.size()];
-                if (b == 4 || b == 5) step = -step;  // the answer turns the contour over
+                if (b % 8 == 4 || b % 8 == 5) step = -step;  // the answer turns the contour over
                 if (!(b % 2 == 0 && i == 0)) deg += step;
                 bool strong = pos == 0 || (st.meter == 4 && pos == 8);
                 if (deg > hi) deg = hi - (deg - hi);
                 if (deg < lo) deg = lo + (lo - deg);
                 if (strong) deg = nearestChordTone(deg, c, step);
-                bool last = b == 7 && i + 1 == cell.size();
+                bool last = b + 1 == bars && i + 1 == cell.size();
                 if (last) {
                     // Cadence on the tonic (or, in a loop's middle section, the fifth).
                     int t = floorDiv(deg + 3, 7) * 7;
@@ -379,16 +466,34 @@ struct Builder {
                 int vel = 86 + (pos == 0 ? 10 : 0) - (pos % 4 != 0 ? 8 : 0) +
                           (occurrence > 0 ? 4 : 0) - (quiet ? 12 : 0);
                 put(voice, t0 + b * bar + pos * six, dur, key.pitch(deg, c == 4) + shift, vel);
+                if (harmony != nullptr && !quiet)
+                    put(harmony, t0 + b * bar + pos * six, dur,
+                        key.pitch(nearestChordTone(deg - 2, c, -1), c == 4), vel - 14);
                 pos += cell[i];
             }
         }
     }
 
     // ---- Counter-line: guide tones in long notes, moving by the smallest step ----
-    void counterLine(int t0, const int* prog) {
+    void counterLine(int t0, const std::vector<int>& prog) {
         int prev = key.pitch(2) - 12;
-        for (int b = 0; b < 8; ++b) {
-            int c = prog[b];
+        const int bars = static_cast<int>(prog.size());
+        if (st.layout == Layout::Chamber) {
+            // The cello walks: a chord tone on every beat, root on the downbeat.
+            for (int b = 0; b < bars; ++b) {
+                int c = prog[static_cast<size_t>(b)];
+                const int shape[4] = {0, 2, 4, 2};
+                for (int i = 0; i < st.meter; ++i) {
+                    int p = key.pitch(c + shape[i % 4] - 7, c == 4);
+                    while (p > key.root - 3) p -= 12;
+                    while (p < key.root - 17) p += 12;
+                    put(counter, t0 + b * bar + i * six * 4, six * 4 * 85 / 100, p, i == 0 ? 78 : 64);
+                }
+            }
+            return;
+        }
+        for (int b = 0; b < bars; ++b) {
+            int c = prog[static_cast<size_t>(b)];
             int halves = st.meter == 4 ? 2 : 1;
             for (int h = 0; h < halves; ++h) {
                 int best = prev, bestDist = 99;
@@ -411,14 +516,21 @@ struct Builder {
     }
 
     // ---- Accompaniment, pad, bass ----
-    void accompany(int t0, const int* prog) {
+    void accompany(int t0, const std::vector<int>& prog) {
         int centre = 60 + keyPc();
         if (centre > 66) centre -= 12;
         int bassRoot = 36 + keyPc();
         if (bassRoot > 43) bassRoot -= 12;
         int beat = six * 4;
-        for (int b = 0; b < 8; ++b) {
-            int c = prog[b];
+        const int bars = static_cast<int>(prog.size());
+        if (drone != nullptr) {
+            // The pedal: tonic and fifth held through the whole section.
+            int low = bassRoot + 12;
+            put(drone, t0, bars * bar - six, low, 60);
+            put(drone, t0, bars * bar - six, low + 7, 52);
+        }
+        for (int b = 0; b < bars; ++b) {
+            int c = prog[static_cast<size_t>(b)];
             int t = t0 + b * bar;
             std::vector<int> ch = voicing(key, c, centre, true);
             int broot = bassRoot + ((key.pitch(c) - key.root) % 12 + 12) % 12;
@@ -527,11 +639,11 @@ struct Builder {
         }
     }
 
-    void drumSection(int t0, int occurrence, bool quiet) {
+    void drumSection(int t0, int bars, int occurrence, bool quiet) {
         if (drums == nullptr) return;
-        for (int b = quiet ? 6 : 0; b < 8; ++b) {
+        for (int b = quiet ? bars - 2 : 0; b < bars; ++b) {
             int t = t0 + b * bar;
-            bool fill = b == 7;
+            bool fill = b + 1 == bars;
             bool three = st.meter == 3;
             switch (st.beat) {
                 case Beat::None:
@@ -604,13 +716,20 @@ struct Builder {
         }
     }
 
-    void section(int index, const int* prog, const Motif& m, int occurrence, bool quiet, Rng& rng) {
-        int t0 = index * 8 * bar;
-        melody(t0, prog, m, occurrence, quiet, rng);
-        if (counter != nullptr && !quiet && (occurrence > 0 || index % 2 == 1))
+    // One section from bar `startBar`; `tacet` leaves the tune out (an introduction);
+    // `keyShift` moves the section's key (a march's trio).
+    void section(int startBar, int index, const std::vector<int>& prog, const Motif& m,
+                 int occurrence, bool quiet, bool tacet, int keyShift, Rng& rng) {
+        int t0 = startBar * bar;
+        const int bars = static_cast<int>(prog.size());
+        key.root += keyShift;
+        if (!tacet) melody(t0, prog, m, occurrence, quiet, rng);
+        if (counter != nullptr && !quiet &&
+            (occurrence > 0 || index % 2 == 1 || st.layout == Layout::Chamber))
             counterLine(t0, prog);
         accompany(t0, prog);
-        drumSection(t0, occurrence, quiet);
+        drumSection(t0, bars, occurrence, quiet);
+        key.root -= keyShift;
     }
 
     Song finish(int bars) {
@@ -641,12 +760,115 @@ std::string planFor(const Style& st, int bpm, int seconds) {
     return out;
 }
 
+// A section of a loop: its chords (one per bar), which theme's motif it sings, and how.
+struct Sec {
+    std::vector<int> prog;
+    int theme = 0;
+    bool quiet = false;
+    bool tacet = false;
+    int keyShift = 0;
+};
+
+std::vector<int> progOf(const int* p, int n) {
+    return std::vector<int>(p, p + n);
+}
+
+// The sections of a loop of at least `seconds` in the style's form.
+std::vector<Sec> layOut(const Style& st, int bpm, int seconds, const char* form,
+                        const std::vector<std::vector<int>>& progs) {
+    std::vector<Sec> out;
+    const int wantedBars = std::max(16, (seconds * bpm + st.meter * 60 - 1) / (st.meter * 60));
+    int bars = 0;
+    auto push = [&](Sec s) {
+        bars += static_cast<int>(s.prog.size());
+        out.push_back(std::move(s));
+    };
+    auto letterSec = [&](char f, int len) {
+        Sec s;
+        s.quiet = f >= 'a' && f <= 'z';
+        const char letter = s.quiet ? static_cast<char>(f - 'a' + 'A') : f;
+        s.theme = std::clamp(letter - 'A', 0, 2);
+        s.prog = std::vector<int>(progs[static_cast<size_t>(s.theme)].begin(),
+                                  progs[static_cast<size_t>(s.theme)].begin() + len);
+        return s;
+    };
+    switch (st.form) {
+        case Form::Rondo: {
+            std::string plan = *form != '\0' ? std::string(form) : planFor(st, bpm, seconds);
+            for (char f : plan) push(letterSec(f, 8));
+            break;
+        }
+        case Form::Ballad: {
+            // Two bars of accompaniment alone, then verse (quiet) and refrain in turn.
+            Sec intro;
+            intro.prog = {progs[0][0], 4};
+            intro.tacet = true;
+            push(intro);
+            const char* cycle = "aBAB";
+            for (int i = 0; bars < wantedBars; ++i) push(letterSec(cycle[i % 4], 8));
+            break;
+        }
+        case Form::Ground: {
+            // The ground is theme A's first three chords and the dominant; the first
+            // time it plays alone, then variations light, busy and light again.
+            std::vector<int> ground = {progs[0][0], progs[0][1], progs[0][2], 4};
+            const int themeOf[] = {0, 1, 2, 1};
+            for (int i = 0; bars < wantedBars || i % 4 != 0; ++i) {
+                Sec s;
+                s.prog = ground;
+                s.tacet = i == 0;
+                s.theme = themeOf[i % 4];
+                s.quiet = i % 8 == 4;
+                push(s);
+            }
+            break;
+        }
+        case Form::Drone: {
+            // Six bars on the tonic, leaning on the step below (or above, in Phrygian)
+            // in the third and fifth bars; the call, then the answer in the other voice.
+            const int lean = st.mode == Mode::Phrygian ? 1 : 6;
+            for (int i = 0; bars < wantedBars || i % 2 != 0; ++i) {
+                Sec s;
+                s.prog = {0, 0, lean, 0, lean, 0};
+                s.theme = (i / 2) % 2;
+                s.quiet = i % 2 == 1;
+                push(s);
+            }
+            break;
+        }
+        case Form::March: {
+            // Introduction on the tonic and dominant, strains A and B twice each, and
+            // the trio (theme C) in the subdominant, softer the first time.
+            Sec intro;
+            intro.prog = {0, 4};
+            intro.tacet = true;
+            push(intro);
+            for (char f : std::string("AABB")) push(letterSec(f, 8));
+            for (int k = 0; k < 2; ++k) {
+                Sec trio = letterSec(k == 0 ? 'c' : 'C', 8);
+                trio.keyShift = 5;
+                push(trio);
+            }
+            break;
+        }
+        case Form::Blues: {
+            const std::vector<int> twelve = {0, 0, 0, 0, 3, 3, 0, 0, 4, 3, 0, 4};
+            const char* cycle = "ABaB";
+            for (int i = 0; bars < wantedBars; ++i) {
+                Sec s = letterSec(cycle[i % 4], 8);
+                s.prog = twelve;
+                push(s);
+            }
+            break;
+        }
+    }
+    return out;
+}
+
 Song composeLoop(const char* title, const Style& st, int keyPc, const char* form, uint32_t seed,
                  int bpm, int seconds) {
     if (bpm <= 0) bpm = st.bpm;
     Builder b(title, st, keyPc, bpm, true);
-    std::string plan = *form != '\0' ? std::string(form) : planFor(st, bpm, seconds);
-    form = plan.c_str();
     Rng rng(seed);
     struct Theme {
         const int* prog;
@@ -654,21 +876,33 @@ Song composeLoop(const char* title, const Style& st, int keyPc, const char* form
         int seen = 0;
     };
     Theme themes[3];
-    for (Theme& t : themes) {
+    std::vector<std::vector<int>> progs;
+    for (int i = 0; i < 3; ++i) {
+        Theme& t = themes[i];
         t.prog = pickProgression(st.harmony, rng);
-        t.motif = makeMotif(st, rng);
+        if (st.form == Form::Ground) {
+            // Variations differ in how busy the tune is.
+            Style dense = st;
+            dense.density = i;
+            t.motif = makeMotif(dense, rng);
+        } else {
+            t.motif = makeMotif(st, rng);
+        }
+        progs.push_back(progOf(t.prog, 8));
     }
-    int n = 0;
-    for (const char* f = form; *f != '\0'; ++f, ++n) {
-        bool quiet = *f >= 'a' && *f <= 'z';
-        char letter = quiet ? static_cast<char>(*f - 'a' + 'A') : *f;
-        Theme& th = themes[std::clamp(letter - 'A', 0, 2)];
+    std::vector<Sec> secs = layOut(st, bpm, seconds, form, progs);
+    int bar = 0, n = 0;
+    for (const Sec& s : secs) {
+        Theme& th = themes[s.theme];
+        const char letter = static_cast<char>('A' + s.theme);
         Rng sectionRng(seed * 131u + static_cast<uint32_t>(letter) * 7u +
                        static_cast<uint32_t>(th.seen));
-        b.section(n, th.prog, th.motif, th.seen, quiet, sectionRng);
-        ++th.seen;
+        b.section(bar, n, s.prog, th.motif, th.seen, s.quiet, s.tacet, s.keyShift, sectionRng);
+        if (!s.tacet) ++th.seen;
+        bar += static_cast<int>(s.prog.size());
+        ++n;
     }
-    return b.finish(n * 8);
+    return b.finish(bar);
 }
 
 // ---- Jingles -----------------------------------------------------------------------------
@@ -854,21 +1088,21 @@ const TrackDef kMidiTracks[] = {
     {2, "The town of Oruneth", &kTown, nullptr, 7, "", 102, 0},
     {3, "Foa's house", &kHome, nullptr, 5, "", 103, 0},
     {4, "Fin's little shop", &kShop, nullptr, 0, "", 104, 0},
-    {5, "Royal capital Regalia", &kCapital, nullptr, 10, "", 105, 0},
-    {6, "Hamlets of the sages", &kHamlet, nullptr, 4, "", 106, 0},
+    {5, "Royal capital Regalia", &kCapitalMarch, nullptr, 10, "", 105, 0},
+    {6, "The lake hamlets", &kLakeHamlets, nullptr, 4, "", 106, 0},
     {7, "Floor clear", nullptr, &kFloorClear, 0, "", 0, 0},
     {8, "A good night's rest", nullptr, &kRestJingle, 0, "", 0, 0},
     {9, "A new companion", nullptr, &kJoined, 0, "", 0, 0},
     {10, "The old mine", &kCave, nullptr, 4, "", 110, 0},
     {11, "Forest of mist", &kForest, nullptr, 2, "", 111, 0},
     {12, "The snowfield", &kSnow, nullptr, 11, "", 112, 0},
-    {13, "The ice castle", &kIceCastle, nullptr, 6, "", 113, 0},
+    {13, "The ice castle", &kIceCourt, nullptr, 6, "", 113, 0},
     {14, "The ruins", &kRuins, nullptr, 1, "", 114, 0},
     {15, "The demon's shop", &kDemonShop, nullptr, 2, "", 115, 0},
-    {16, "Heart of the mist", &kMistHeart, nullptr, 5, "", 116, 0},
+    {16, "Heart of the mist", &kMistHeartDrone, nullptr, 5, "", 116, 0},
     {17, "The great pit Vuve", &kPit, nullptr, 9, "", 117, 0},
-    {18, "The great pit, deep floors", &kPit, nullptr, 3, "", 118, 92},
-    {19, "Choosing a story", &kCalm, nullptr, 0, "", 119, 84},
+    {18, "The great pit, deep floors", &kPitDeep, nullptr, 3, "", 118, 0},
+    {19, "The hillside fields", &kHillside, nullptr, 7, "", 119, 0},
     {20, "Oruneth plains", &kField, nullptr, 5, "", 120, 0},
     {21, "Mine depths", &kCave, nullptr, 0, "", 121, 72},
     {22, "Deep in the forest", &kForest, nullptr, 7, "", 122, 80},
@@ -876,9 +1110,9 @@ const TrackDef kMidiTracks[] = {
     {24, "Inside the royal castle", &kCapital, nullptr, 2, "", 124, 92},
     {25, "Marveln's store", &kShop, nullptr, 9, "", 125, 126},
     {26, "Training grounds", &kField, nullptr, 10, "", 126, 140},
-    {27, "Night in town", &kHome, nullptr, 8, "", 127, 72},
-    {28, "Town festival", &kComedy, nullptr, 0, "", 128, 144},
-    {29, "The three sages", &kMystery, nullptr, 4, "", 129, 0},
+    {27, "At the rim of the pit", &kTension, nullptr, 8, "", 127, 72},
+    {28, "The grotto on the pass", &kGrotto, nullptr, 2, "", 128, 0},
+    {29, "The pass hamlets", &kPassHamlets, nullptr, 9, "", 129, 0},
     {30, "Battle on the plains", &kBattle, nullptr, 9, "", 130, 152},
     {32, "Battle in the mine", &kBattleRiff, nullptr, 4, "", 132, 148},
     {33, "Battle in the forest", &kBattleTribal, nullptr, 2, "", 133, 140},
@@ -887,7 +1121,7 @@ const TrackDef kMidiTracks[] = {
     {36, "Battle in the great pit", &kBattleRiff, nullptr, 5, "", 136, 164},
     {37, "Battle in the mist", &kBattleTribal, nullptr, 7, "", 137, 132},
     {38, "Skirmish at the capital", &kBattleBrass, nullptr, 10, "", 138, 132},
-    {39, "Practice bout", &kBattle, nullptr, 0, "", 139, 158},
+    {39, "Norde, town in the snow", &kNorde, nullptr, 3, "", 139, 0},
     {40, "Greedy Balrog", &kBossEpic, nullptr, 2, "", 140, 140},
     {41, "The Winter Emperor", &kBossChoir, nullptr, 11, "", 141, 120},
     {42, "TR Genocider", &kBossMachine, nullptr, 1, "", 142, 176},
@@ -912,7 +1146,7 @@ const TrackDef kMidiTracks[] = {
     {62, "Mother's kitchen", &kHome, nullptr, 10, "", 162, 96},
     {63, "Foa's resolve", &kWorldHope, nullptr, 7, "", 163, 112},
     {64, "Seres", &kSnow, nullptr, 4, "", 164, 84},
-    {65, "Sion, wandering sword", &kIceCastle, nullptr, 1, "", 165, 104},
+    {65, "Under the lake", &kLakeCave, nullptr, 1, "", 165, 0},
     {66, "The mercenary Acos", &kCapital, nullptr, 3, "", 166, 88},
     {67, "Milfy's prayer", &kCreation, nullptr, 9, "", 167, 88},
     {68, "Seven years ago", &kSad, nullptr, 5, "", 168, 60},
@@ -924,15 +1158,15 @@ const TrackDef kMidiTracks[] = {
     {74, "The demon's breath", &kMistHeart, nullptr, 10, "", 174, 64},
     {75, "The Winter Emperor's court", &kIceCastle, nullptr, 11, "", 175, 76},
     {76, "Hall of machines", &kRuins, nullptr, 6, "", 176, 112},
-    {77, "The bottom of Vuve", &kPit, nullptr, 1, "", 177, 84},
+    {77, "The bottom of Vuve", &kPitBottom, nullptr, 1, "", 177, 0},
     {78, "A quiet morning", &kTown, nullptr, 2, "", 178, 96},
-    {79, "The sages wander", &kMystery, nullptr, 9, "", 179, 92},
-    {80, "A bonus chapter", &kComedy, nullptr, 7, "", 180, 126},
+    {79, "The woodland hamlets", &kWoodHamlets, nullptr, 9, "", 179, 0},
+    {80, "The bandits' den", &kBandits, nullptr, 7, "", 180, 0},
     {81, "Setting out", &kField, nullptr, 0, "", 181, 120},
     {82, "The truth of the mist", &kTension, nullptr, 11, "", 182, 84},
     {83, "Clear skies over Oruneth", &kCredits, nullptr, 5, "", 183, 100},
-    {84, "Clear!!", &kCalm, nullptr, 7, "", 184, 92},
-    {87, "Coming soon", &kMystery, nullptr, 6, "", 187, 72},
+    {84, "The mist cave", &kMistCave, nullptr, 7, "", 184, 0},
+    {87, "The king's highway", &kHighway, nullptr, 6, "", 187, 0},
     {88, "Sparring", &kBattleWaltz, nullptr, 3, "", 188, 176},
 };
 

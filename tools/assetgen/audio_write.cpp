@@ -210,6 +210,8 @@ std::vector<uint8_t> smfBytes(const Song& song) {
     // Conductor track: name, tempo, meter.
     std::vector<Event> conductor;
     conductor.push_back({0, 0, text(0x03, song.title)});
+    if (!song.form.empty())
+        conductor.push_back({0, 0, text(0x01, "form: " + song.form + "; players: " + song.layout)});
     uint32_t uspq = static_cast<uint32_t>(60000000 / std::max(1, song.bpm));
     conductor.push_back({0,
                          1,
