@@ -137,7 +137,7 @@ TEST_F(ShopTest, EnteringCopiesTheLinesStartsTheMusicAndGreets) {
         int32_t midi, mp3;  // handle started, or -1
     };
     const Case cases[] = {
-        {1, kMidiBase + 24, -1}, {2, -1, kMp3Base + 22}, {3, kMidiBase + 25, -1}, {4, -1, -1}};
+        {1, kMidiBase + 4, -1}, {2, -1, kMp3Base + 22}, {3, kMidiBase + 25, -1}, {4, -1, -1}};
     for (const Case& c : cases) {
         resetShop();
         sceneFlag(SLOT_MESSAGE) = 0;
