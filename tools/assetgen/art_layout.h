@@ -246,6 +246,33 @@ constexpr int C_RAIL_END = TILE_CAVE + 16;  // w: buffer stop
 constexpr int C_PIT = TILE_CAVE + 17;
 constexpr int C_WALL_FACE_LOW = TILE_CAVE + 18;
 constexpr int C_ROCK_EDGE = TILE_CAVE + 19;
+// Cave dressing (art_tiles_places.cpp). w = walkable.
+constexpr int C_STALAGMITE = TILE_CAVE + 20, C_BONES = TILE_CAVE + 21 /* w */,
+              C_MUSHROOMS = TILE_CAVE + 22 /* w */, C_FACE_CRACK = TILE_CAVE + 23,
+              C_SHELLS = TILE_CAVE + 24 /* w */, C_FACE_DRIP = TILE_CAVE + 25,
+              C_CRATE = TILE_CAVE + 26, C_BARREL = TILE_CAVE + 27, C_TABLE = TILE_CAVE + 28,
+              C_BEDROLL = TILE_CAVE + 29 /* w */, C_CAMPFIRE = TILE_CAVE + 30,
+              C_MOSS = TILE_CAVE + 31 /* w */, C_FACE_ROOTS = TILE_CAVE + 32,
+              C_WET = TILE_CAVE + 33 /* w */;
+
+// Dungeon dressing of the ruins (R_), the ice castle (I_) and the heart of the mist (M_)
+// (art_tiles_places.cpp): wall tops, wall faces, floors (w), landmarks.
+constexpr int R_TOP = TILE_FIELD + 40, R_FACE = TILE_FIELD + 41, R_FACE_TORCH = TILE_FIELD + 42,
+              R_FACE_RELIEF = TILE_FIELD + 43, R_FACE_PANEL = TILE_FIELD + 44,
+              R_MOSAIC = TILE_FIELD + 45 /* w */, R_CRACKED = TILE_FIELD + 46 /* w */,
+              R_MOSS = TILE_FIELD + 47 /* w */, R_GRATE = TILE_FIELD + 48 /* w */,
+              R_CORRIDOR = TILE_FIELD + 49 /* w */, R_STATUE = TILE_FIELD + 50,
+              R_BROKEN_PILLAR = TILE_FIELD + 51, R_BRAZIER = TILE_FIELD + 52;
+constexpr int I_TOP = TILE_FIELD + 53, I_FACE = TILE_FIELD + 54, I_FACE_ICICLES = TILE_FIELD + 55,
+              I_FACE_BANNER = TILE_FIELD + 56, I_FACE_TORCH = TILE_FIELD + 57,
+              I_POLISHED = TILE_FIELD + 58 /* w */, I_CRACKED = TILE_FIELD + 59 /* w */,
+              I_CARPET = TILE_FIELD + 60 /* w */, I_FROST = TILE_FIELD + 61 /* w */,
+              I_STATUE = TILE_FIELD + 62, I_CRYSTAL = TILE_FIELD + 63;
+constexpr int M_TOP = TILE_FIELD + 64, M_FACE = TILE_FIELD + 65, M_FACE_GLOW = TILE_FIELD + 66,
+              M_ROOTS = TILE_FIELD + 67, M_STONE = TILE_FIELD + 68 /* w */,
+              M_VEINS = TILE_FIELD + 69 /* w */, M_BONES = TILE_FIELD + 70 /* w */,
+              M_MOSS = TILE_FIELD + 71 /* w */, M_LANTERN = TILE_FIELD + 72,
+              M_PATH = TILE_FIELD + 73 /* w */;
 
 // ---- window.enc: extra pictures in free areas ------------------------------------
 // Pulse pictures are three frames 80 px apart (x = 80 f).

@@ -133,8 +133,8 @@ bool writePreviews(const std::string& dir, const std::map<std::string, Canvas>& 
             put("vuve_cells_4x", scaled(all, 4));
         }
         put("tiles_town_2x", scaled(crop(tiles, 0, 231 * 16, 320, 4 * 16, KEY, rgb(255, 0, 255)), 2));
-        put("tiles_field_2x", scaled(crop(tiles, 0, 245 * 16, 320, 2 * 16, KEY, rgb(255, 0, 255)), 2));
-        put("tiles_cave_2x", scaled(crop(tiles, 0, 315 * 16, 320, 1 * 16, KEY, rgb(255, 0, 255)), 2));
+        put("tiles_field_3x", scaled(crop(tiles, 0, 245 * 16, 320, 4 * 16, KEY, rgb(255, 0, 255)), 3));
+        put("tiles_cave_3x", scaled(crop(tiles, 0, 315 * 16, 320, 2 * 16, KEY, rgb(255, 0, 255)), 3));
     }
     {
         const Canvas& fl = sheet("flmap");

@@ -21,6 +21,7 @@ std::vector<TileDef> allDefs() {
     std::vector<TileDef> all = townTiles();
     for (auto& d : fieldTiles()) all.push_back(d);
     for (auto& d : caveTiles()) all.push_back(d);
+    for (auto& d : placeTiles()) all.push_back(d);
     return all;
 }
 

@@ -56,5 +56,6 @@ void drawSimpleSet(Canvas& sheet, int f);
 std::vector<TileDef> townTiles();   // art_tiles_town.cpp
 std::vector<TileDef> fieldTiles();  // art_tiles_field.cpp
 std::vector<TileDef> caveTiles();   // art_tiles_cave.cpp
+std::vector<TileDef> placeTiles();  // art_tiles_places.cpp: dungeon dressing
 
 }  // namespace art::tiles
