@@ -155,8 +155,6 @@ const Style kShop{Mode::Mixolydian, 120, 4,   13, 21, 45, -1, 33, Feel::Bounce, 
                   Harmony::Bright,  0,   true};
 const Style kCapital{Mode::Major,     104, 4,    56, 60, 48, -1, 58, Feel::March, Beat::March, 1,
                      Harmony::Bright, 0,   false};
-const Style kHamlet{Mode::Major,     100, 3,    75, 24, 46, -1, 32, Feel::Waltz, Beat::Waltz, 1,
-                    Harmony::Bright, 0,   false};
 const Style kCave{Mode::Phrygian, 80,  4,    70, -1, 98, 95, 35, Feel::Pad, Beat::Tribal, 0,
                   Harmony::Dark,  -12, false};
 const Style kForest{Mode::Dorian,   88, 4,    75, 53, 46, 94, 35, Feel::Arp, Beat::Soft, 0,
@@ -805,7 +803,8 @@ std::vector<Sec> layOut(const Style& st, int bpm, int seconds, const char* form,
             intro.tacet = true;
             push(intro);
             const char* cycle = "aBAB";
-            for (int i = 0; bars < wantedBars; ++i) push(letterSec(cycle[i % 4], 8));
+            int i = 0;
+            while (bars < wantedBars) push(letterSec(cycle[i++ % 4], 8));
             break;
         }
         case Form::Ground: {
@@ -854,8 +853,9 @@ std::vector<Sec> layOut(const Style& st, int bpm, int seconds, const char* form,
         case Form::Blues: {
             const std::vector<int> twelve = {0, 0, 0, 0, 3, 3, 0, 0, 4, 3, 0, 4};
             const char* cycle = "ABaB";
-            for (int i = 0; bars < wantedBars; ++i) {
-                Sec s = letterSec(cycle[i % 4], 8);
+            int i = 0;
+            while (bars < wantedBars) {
+                Sec s = letterSec(cycle[i++ % 4], 8);
                 s.prog = twelve;
                 push(s);
             }
