@@ -227,6 +227,22 @@ TEST_F(ArtSheets, FacesFillEveryExpressionOfEveryNamedRow) {
     }
 }
 
+// Every row of monster cells on the battle sheet: ordinary monsters in 64 x 48 cells, the
+// big ones in 64 x 64, the last bosses in 96 x 96.
+struct MonsterRow {
+    int row, w, h;
+};
+std::vector<MonsterRow> monsterRows() {
+    std::vector<MonsterRow> rows;
+    for (int r = layout::MON_ROW_GHOST; r < layout::MON_ROWS_48_END; ++r) rows.push_back({r, 64, 48});
+    for (int r = layout::MON_ROWS_WIDE_FIRST; r < layout::MON_ROWS_WIDE_END; ++r) rows.push_back({r, 64, 48});
+    for (int r = layout::MON_ROW64_GOLEM; r < layout::MON_ROWS_64_END; ++r) rows.push_back({r, 64, 64});
+    for (int r : {layout::MON_ROW64_GUARDIAN3, layout::MON_ROW64_GUARDIAN4}) rows.push_back({r, 64, 64});
+    for (int r : {layout::MON_ROW96_DEMON, layout::MON_ROW96_EMPEROR, layout::MON_ROW96_GENOCIDER})
+        rows.push_back({r, 96, 96});
+    return rows;
+}
+
 // Every frame the battle's lists can read is drawn: the cast's sixteen frames, each
 // monster family's six frames; no two characters or families share a drawing.
 TEST_F(ArtSheets, BattleSpritesFillEveryFrameAndDiffer) {
@@ -246,10 +262,7 @@ TEST_F(ArtSheets, BattleSpritesFillEveryFrameAndDiffer) {
     std::vector<Row> rows;
     for (int r = layout::CHR_ROW_FORE; r <= layout::CHR_ROW_FORE_AWAKENED; ++r)
         rows.push_back({r, 32, 48, layout::CHR_CAST_FRAMES});
-    for (int r = layout::MON_ROW_SLIME; r < layout::MON_ROWS_48_END; ++r) rows.push_back({r, 32, 48, layout::MON_FRAMES});
-    for (int r = layout::MON_ROW64_GOLEM; r < layout::MON_ROWS_64_END; ++r) rows.push_back({r, 64, 64, layout::MON_FRAMES});
-    for (int r : {layout::MON_ROW96_DEMON, layout::MON_ROW96_EMPEROR, layout::MON_ROW96_GENOCIDER})
-        rows.push_back({r, 96, 96, layout::MON_FRAMES});
+    for (const MonsterRow& m : monsterRows()) rows.push_back({m.row, m.w, m.h, layout::MON_FRAMES});
     std::vector<std::vector<uint32_t>> firsts;
     for (const Row& r : rows) {
         SCOPED_TRACE("row " + std::to_string(r.row) + ", cell " + std::to_string(r.w) + " x " + std::to_string(r.h));
@@ -260,6 +273,31 @@ TEST_F(ArtSheets, BattleSpritesFillEveryFrameAndDiffer) {
         EXPECT_NE(first, cell(3 * r.w, y, r.w, r.h)) << "the attack frame repeats the idle frame";
         for (const auto& other : firsts) EXPECT_NE(first, other) << "two rows share a drawing";
         firsts.push_back(first);
+    }
+}
+
+// No frame of a monster reaches its cell's edge: a lunge or a strike that did would be
+// cut off on the battle screen. An ordinary monster stands 24 to 44 px tall, as the cast.
+TEST_F(ArtSheets, MonsterFramesStayInsideTheirCells) {
+    ASSERT_TRUE(ok_);
+    const Picture chr = sheet("chr64");
+    ASSERT_EQ(chr.h, layout::CHR_SHEET_H);
+    for (const MonsterRow& m : monsterRows()) {
+        const int y = m.row * m.h;
+        for (int f = 0; f < layout::MON_FRAMES; ++f) {
+            SCOPED_TRACE(testing::Message() << "row " << m.row << " (" << m.w << " x " << m.h << ") frame " << f);
+            const int x = f * m.w;
+            EXPECT_EQ(countOpaque(chr, x, y, x + m.w, y + 1, kKey), 0) << "top edge";
+            EXPECT_EQ(countOpaque(chr, x, y + m.h - 1, x + m.w, y + m.h, kKey), 0) << "bottom edge";
+            EXPECT_EQ(countOpaque(chr, x, y, x + 1, y + m.h, kKey), 0) << "left edge";
+            EXPECT_EQ(countOpaque(chr, x + m.w - 1, y, x + m.w, y + m.h, kKey), 0) << "right edge";
+        }
+        if (m.h != 48) continue;
+        int top = m.h, bottom = -1;
+        for (int j = 0; j < m.h; ++j)
+            if (countOpaque(chr, 0, y + j, m.w, y + j + 1, kKey) > 0) top = std::min(top, j), bottom = j;
+        EXPECT_GE(bottom - top + 1, 24) << "row " << m.row;
+        EXPECT_LE(bottom - top + 1, 44) << "row " << m.row;
     }
 }
 
