@@ -211,7 +211,7 @@ TEST_F(ArtSheets, FacesFillEveryExpressionOfEveryNamedRow) {
     const Picture kao = sheet("kao");
     ASSERT_GT(kao.w, 0);
     std::vector<int> rows;
-    for (int r = layout::FACE_ROW_FORE; r <= layout::FACE_ROW_WINTER_EMPEROR; ++r) rows.push_back(r);
+    for (int r = layout::FACE_ROW_FORE; r <= layout::FACE_ROW_HIGHWAYMAN; ++r) rows.push_back(r);
     for (int k = 0; k < 4; ++k) rows.push_back(layout::FACE_ROW_CREATION_FIRST + k);
     for (int r : rows) {
         SCOPED_TRACE(r);

@@ -55,6 +55,11 @@ constexpr int FACE_ROW_CHILD = 16;
 constexpr int FACE_ROW_GUARD = 17;
 constexpr int FACE_ROW_ROARING_DEMON = 18;   // 咆哮の悪魔
 constexpr int FACE_ROW_WINTER_EMPEROR = 19;  // 冬の皇帝
+constexpr int FACE_ROW_HIGH_PRIEST = 20;     // 神官長 of the capital's temple
+constexpr int FACE_ROW_FOREST_SAGE = 21;     // 森の賢者
+constexpr int FACE_ROW_WALKER = 22;          // the old man who asks for two hundred steps
+constexpr int FACE_ROW_DEMON_UNCLE = 23;     // 悪魔のおじさん, as a man
+constexpr int FACE_ROW_HIGHWAYMAN = 24;      // the highway robbers' head
 constexpr int FACE_ROW_CREATION_FIRST = 89;  // y 5696: four creation faces, rows 89..92
 constexpr int FACE_ROWS = 93;                // sheet 320 x 5952
 
