@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -298,6 +299,37 @@ TEST_F(ArtSheets, MonsterFramesStayInsideTheirCells) {
             if (countOpaque(chr, 0, y + j, m.w, y + j + 1, kKey) > 0) top = std::min(top, j), bottom = j;
         EXPECT_GE(bottom - top + 1, 24) << "row " << m.row;
         EXPECT_LE(bottom - top + 1, 44) << "row " << m.row;
+    }
+}
+
+// Trait icons tell what a trait does by their picture, not by colour alone: the shapes
+// drawn on the 50 badges (every pixel but the badge's own colour) all differ.
+TEST_F(ArtSheets, TraitIconsArePicturesThatDiffer) {
+    ASSERT_TRUE(ok_);
+    const Picture fx = sheet("effect");
+    ASSERT_GE(fx.h, layout::EFFECT_ICONS_Y + 80);
+    std::vector<std::vector<bool>> shapes;
+    for (int t = 0; t < 50; ++t) {
+        const int x0 = 16 * (t % 10), y0 = layout::EFFECT_ICONS_Y + 16 * (t / 10);
+        std::map<uint32_t, int> count;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) ++count[fx.at(x0 + x, y0 + y)];
+        uint32_t back = 0;
+        int most = 0;
+        for (const auto& [c, n] : count)
+            if (c != kKey && n > most) back = c, most = n;
+        std::vector<bool> shape;
+        int drawn = 0;
+        for (int y = 2; y < 14; ++y)
+            for (int x = 2; x < 14; ++x) {
+                const bool on = fx.at(x0 + x, y0 + y) != back;
+                shape.push_back(on);
+                drawn += on;
+            }
+        SCOPED_TRACE(t);
+        EXPECT_GE(drawn, 16) << "no picture on the badge";
+        for (size_t k = 0; k < shapes.size(); ++k) EXPECT_NE(shape, shapes[k]) << "the same picture as icon " << k;
+        shapes.push_back(shape);
     }
 }
 
