@@ -45,18 +45,19 @@ struct Palette {
 // frame one pixel inside its cell; what cannot be brought inside is clipped (a test
 // finds it).
 void placeFrames(Canvas& c, const Canvas (&frames)[6], int pad, int w, int h, int x0, int y0);
-// Whether the six frames together fit inside a w x h cell less its edge, and no taller
-// than h - 4.
-bool framesFit(const Canvas (&frames)[6], int w, int h);
+// 1 when the six frames together fit inside a w x h cell less its edge and are no taller
+// than h - 4; otherwise about the share of their size that would fit (below 1).
+double framesFit(const Canvas (&frames)[6], int w, int h);
 
 template <typename Fn>
 void familyRow(Canvas& c, int row, int w, int h, const std::vector<Palette>& variants, Fn draw) {
     const bool side = static_cast<int>(variants.size()) * 6 * w <= c.w;
-    constexpr int kPad = 24;
+    constexpr int kPad = 16;
     for (size_t v = 0; v < variants.size(); ++v) {
-        // The largest scale, up to the variant's own, at which all six frames fit.
+        // The largest scale, up to the variant's own, at which all six frames fit: the
+        // first try at full scale tells how much smaller to start the next.
         Canvas frames[6];
-        for (int step = 0; step <= 10; ++step) {
+        for (int step = 0; step <= 10;) {
             Palette look = variants[v];
             look.pad = kPad;
             look.scale *= 1 - 0.04 * step;
@@ -64,7 +65,9 @@ void familyRow(Canvas& c, int row, int w, int h, const std::vector<Palette>& var
                 frames[f] = Canvas(w + 2 * kPad, h + 2 * kPad, KEY);
                 draw(frames[f], look, monsterPose(f));
             }
-            if (framesFit(frames, w, h)) break;
+            const double need = framesFit(frames, w, h);
+            if (need >= 1) break;
+            step = std::max(step + 1, std::min(10, static_cast<int>((1 - need) / 0.04)));
         }
         const int k = static_cast<int>(v);
         placeFrames(c, frames, kPad, w, h, (side ? 6 * k : 0) * w, (side ? row : row + k) * h);

@@ -49,11 +49,16 @@ Box unionBox(const Canvas (&frames)[6]) {
 }
 }  // namespace
 
-bool framesFit(const Canvas (&frames)[6], int w, int h) {
+double framesFit(const Canvas (&frames)[6], int w, int h) {
     const Box b = unionBox(frames);
+    if (b.right < 0) return 1;
+    // a drawing that reaches the margin's own edge may go on beyond it: it does not fit
+    if (b.left == 0 || b.top == 0 || b.right == frames[0].w - 1 || b.bottom == frames[0].h - 1) return 0.96;
     // One pixel clear at each side; at most h - 4 tall, so that an ordinary monster is no
     // taller than the cast (44 px).
-    return b.right < 0 || (b.right - b.left + 1 <= w - 2 && b.bottom - b.top + 1 <= h - 4);
+    const double bw = b.right - b.left + 1, bh = b.bottom - b.top + 1;
+    if (bw <= w - 2 && bh <= h - 4) return 1;
+    return std::min(std::min(1.0, (w - 2) / bw), std::min(1.0, (h - 4) / bh)) * 0.999;
 }
 
 void placeFrames(Canvas& c, const Canvas (&frames)[6], int pad, int w, int h, int x0, int y0) {
