@@ -406,7 +406,10 @@ Json dumpBattle() {
                  Json(std::vector<int32_t>(battle.darkMatter, battle.darkMatter + ELEMENT_COUNT))},
                 {"traitStep", traitState.useStep},
                 {"usedTrait", traitState.usedTrait},
-                {"itemMenuOpen", battle.itemMenuOpen}};
+                {"itemMenuOpen", battle.itemMenuOpen},
+                {"number", Json{{"shown", battle.number.shown},
+                                {"slot", battle.number.slot},
+                                {"age", battle.number.age}}}};
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 // placed before it. Also where a damage number stands on its bounce.
 #include <cstdio>
 #include <cstdlib>
+#include <initializer_list>
 
 #include "assets/sheets.h"
 #include "base/draw.h"
@@ -145,7 +146,8 @@ NumberPlace numberPlace(int slot, int width, double offset) {
     int ground = (sprite.top + sprite.bottom) / 2 - NUMBER_HALF;
     int room = ground - PANEL_BOTTOM;
     if (room < 0) room = 0;
-    double rise = room < NUMBER_RISE ? offset * room / NUMBER_RISE : offset;
+    const double full = NUMBER_RISE;
+    double rise = room < NUMBER_RISE ? offset * room / full : offset;
     int y = ground + static_cast<int>(rise);
     if (y < PANEL_BOTTOM) y = PANEL_BOTTOM;
     return NumberPlace{x, y};

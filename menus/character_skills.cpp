@@ -325,10 +325,14 @@ void drawTraitTab() {
     const int32_t shown = c.traitPage * TRAIT_PAGE_ROWS + c.traitRow;
     const TraitRecord& under = trait(shown);
     const bool known = hasTrait(r, shown);
-    // "コスト" and one icon of the element per point of the cost, 9 pixels apart from x 163.
-    drawShadowText(fonts.fontSmall, COST_ICONS_X - 32, 5, "コスト", 255, 255, 255);
-    for (int k = 0; k < under.cost && COST_ICONS_X + 9 * k + 8 <= kTitlePlate.right; ++k)
-        drawElementIcon(COST_ICONS_X + 9 * k, 6, under.element);
+    // One icon of the element per point of the cost, 9 pixels apart from x 163 (clear of
+    // the longest name), and "コスト" after them.
+    int icons = 0;
+    while (icons < under.cost && COST_ICONS_X + 9 * icons + 8 + 34 <= kTitlePlate.right) {
+        drawElementIcon(COST_ICONS_X + 9 * icons, 6, under.element);
+        ++icons;
+    }
+    drawShadowText(fonts.fontSmall, COST_ICONS_X + 9 * icons + 2, 5, "コスト", 255, 255, 255);
     for (int i = 0; i < TRAIT_PAGE_ROWS; ++i) {
         const int32_t t = c.traitPage * TRAIT_PAGE_ROWS + i;
         if (t >= TRAIT_BROWSE_COUNT) break;

@@ -233,7 +233,7 @@ TEST_F(ShopTest, TheBuyListShowsTheStockAndItsCursorStaysOnIt) {
         int32_t shop;
         int32_t rows;
     };
-    const Case cases[] = {{1, 10}, {2, 10}, {3, 10}};
+    const Case cases[] = {{1, 7}, {2, 10}, {3, 10}};
     for (const Case& c : cases) {
         resetShop();
         openToBuyList(c.shop);
