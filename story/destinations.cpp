@@ -64,8 +64,11 @@ void noteCursor(int32_t row) {
     if (gVisitCount > 0) gVisits[(gVisitCount - 1) % LIST_VISITS_KEPT].reached |= rowBit(row);
 }
 
+// The free scenarios and the world map open with chapter one and stay open once it is
+// finished (its row then holds DEST_FINISHED and is no longer listed).
 bool chapterOneOpen() {
-    return storyLink.destinationOpen[DEST_ROW_CHAPTER_ONE] == 1;
+    const int32_t flag = storyLink.destinationOpen[DEST_ROW_CHAPTER_ONE];
+    return flag == 1 || flag == DEST_FINISHED;
 }
 
 bool rosterHasCreation() {

@@ -19,6 +19,7 @@ enum : int32_t {
     ITEM_THREAT_LETTER = 404,
     CREATE_TEMPLATE_ID = 80,
     LIST_ROWS_SHOWN = 10,
+    DEST_FINISHED = 99,  // a main-story row closed at its chapter's end
 };
 
 struct DestinationRecord {

@@ -86,6 +86,16 @@ TEST_F(StorySelectTest, TopMenuWhileTheMistLiesRefusesTheDimmedItems) {
     settle();
     EXPECT_EQ(story.storySelectState, STORY_SCENARIO_LIST);
     EXPECT_EQ(sceneFlag(SLOT_STORY_SELECT), 1);
+
+    // Chapter one finished: its row is closed (no longer listed) and the items stay open.
+    storyLink.destinationOpen[DEST_ROW_CHAPTER_ONE] = DEST_FINISHED;
+    press({kit::KEY_X});
+    settle();
+    ASSERT_EQ(story.storySelectState, STORY_TOP_MENU);
+    press({kit::KEY_DOWN});
+    EXPECT_EQ(press({kit::KEY_Z}), (std::vector<int>{0})) << "the free scenarios";
+    DestinationList main;
+    EXPECT_EQ(buildDestinationList(main, DEST_GROUP_MAIN), 1) << "only the prologue's row";
 }
 
 TEST_F(StorySelectTest, CharacterCreationIsOfferedOnceTheMistIsGone) {

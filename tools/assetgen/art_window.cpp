@@ -147,14 +147,13 @@ void commandIcons(Canvas& c) {
         const Ramp r = ramp(base[k]);
         Mask m(16, 16);
         switch (k) {
-            case 0:  // store: an orb drawing three sparks into itself
-                m.ellipse(8, 10, 4.5, 4.5);
-                m.rect(2, 1, 2, 3);
+            case 0:  // store: power poured down into an orb
+                m.ellipse(8, 11.5, 4.5, 3.5);
                 m.rect(7, 0, 2, 3);
-                m.rect(12, 1, 2, 3);
+                m.polygon({{4, 3}, {12, 3}, {8, 7}});
                 break;
             case 1: m.polygon({{3, 2}, {13, 2}, {13, 8}, {8, 14}, {3, 8}}); break;  // guard: shield
-            case 2: m.polygon({{2, 8}, {8, 3}, {8, 6}, {14, 6}, {14, 10}, {8, 10}, {8, 13}}); break;  // retreat
+            case 2: m.polygon({{14, 8}, {8, 3}, {8, 6}, {2, 6}, {2, 10}, {8, 10}, {8, 13}}); break;  // retreat: away from the foes
             case 3:  // reckless: a sword through a burst
                 m.polygon({{1, 6}, {5, 5}, {4, 1}, {8, 4}, {11, 1}, {10, 6}, {15, 8}, {10, 10},
                            {11, 15}, {7, 11}, {3, 14}, {5, 9}});
