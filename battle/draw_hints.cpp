@@ -22,9 +22,9 @@ enum : int32_t { TRAIT_STEP_TARGET = 2 };
 enum : int {
     SCREEN_W = 320,
     SCREEN_H = 240,
-    HINT_H = 11,        // the 10-pixel font and its shadow
-    SEARCH_REACH = 160, // how far from its place a hint may go
-    NUMBER_RISE = 63,   // the top of a number's bounce (speed 6.0 under gravity 0.3)
+    HINT_H = 11,         // the 10-pixel font and its shadow
+    SEARCH_REACH = 160,  // how far from its place a hint may go
+    NUMBER_RISE = 63,    // the top of a number's bounce (speed 6.0 under gravity 0.3)
     NUMBER_HALF = 6,
 };
 
@@ -80,7 +80,8 @@ void chanceAt(int slot, const char* label, int chance, int above, Taken& taken) 
     std::snprintf(line, sizeof line, "%s%3d％", label, chance);
     int w = smallTextWidth(line) + 1;
     ScreenBox sprite = spriteBox(slot);
-    ScreenBox at = placeNear((sprite.left + sprite.right) / 2 - w / 2, sprite.top - above, w, taken);
+    ScreenBox at =
+        placeNear((sprite.left + sprite.right) / 2 - w / 2, sprite.top - above, w, taken);
     taken.add(at);
     shadowText(fonts.fontSmall, at.left, at.top, line, 255, 255, 255);
 }

@@ -50,8 +50,8 @@ class BattleScreen : public GameTest {
         for (size_t i = 0; i < texts.size(); ++i) {
             const auto& t = texts[i];
             if (t.text.find(mark) == std::string::npos) continue;
-            if (i + 1 < texts.size() && texts[i + 1].text == t.text &&
-                texts[i + 1].x == t.x - 1 && texts[i + 1].y == t.y - 1)
+            if (i + 1 < texts.size() && texts[i + 1].text == t.text && texts[i + 1].x == t.x - 1 &&
+                texts[i + 1].y == t.y - 1)
                 continue;  // the black shadow under the text that follows
             out.push_back({t.x, t.y, t.x + textPixels(t.text, fontSize), t.y + fontSize});
         }
