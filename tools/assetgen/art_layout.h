@@ -285,8 +285,9 @@ constexpr int WIN_CAMP_CURSOR_Y = 1600;       // 10 x 10 at (80f, 1600)
 constexpr int WIN_FORMATION_CURSOR_Y = 1616;  // 12 x 12 box at (80f, 1616)
 constexpr int WIN_CHAR_CURSOR_Y = 1632;       // 8 x 10 arrow at (80f, 1632)
 constexpr int WIN_BATTLE_CURSOR_Y = 1648;     // 16 x 16 arrow at (80f, 1648)
-constexpr int WIN_COMMAND_ICONS_Y = 1680;     // nine 16 x 16 at (16k, 1680): attack, technique,
-                                              // trait, item, guard, escape, swap, auto, wait
+constexpr int WIN_COMMAND_ICONS_Y = 1680;     // nine 16 x 16 at (16k, 1680), battle commands
+                                              // 1..9: store, guard, retreat, reckless, attack,
+                                              // evade, trait, item, recover
 constexpr int WIN_TRAIT_MARKS_Y = 1712;       // 10 x 10 at x 0 locked, 10 open, 20 learned;
                                               // 12 x 12 cursor box at x 40 + 12f (f = 0..2)
 constexpr int WIN_STATUS_ICONS_Y = 1728;      // 8 x 8: x 0 stun, x 8 stagger
@@ -348,6 +349,9 @@ constexpr int MON_ROW64_PIT_LORD = 37, MON_ROW64_FOREST_WARDEN = 38, MON_ROW64_S
               MON_ROW64_BALROG = 40, MON_ROW64_TREANT_KING = 41, MON_ROW64_SERPENT_KING = 42,
               MON_ROW64_SNOW_LORD = 43;
 constexpr int MON_ROWS_64_END = 45;  // y 2880
+// Sion's cast row mirrored (facing right), for his fight as a foe: a 48-px row in the free
+// band between the last 64-px family (y 3328) and the wide rows (y 3456): y 3360..3407.
+constexpr int CHR_ROW_SION_FOE = 70;
 // 96 x 96 bosses, sheetRow in 96-px units (y = 96 row), from y 2880.
 constexpr int MON_ROW96_DEMON = 30, MON_ROW96_EMPEROR = 31, MON_ROW96_GENOCIDER = 32;
 constexpr int CHR_SHEET_H = 48 * MON_ROWS_WIDE_END;  // 5472

@@ -327,6 +327,7 @@ const LayoutName kLayoutNames[] = {
     N(CHR_ROW_NOEL),
     N(CHR_ROW_DORGAN),
     N(CHR_ROW_SION),
+    N(CHR_ROW_SION_FOE),
     N(CHR_ROW_GRAN),
     N(CHR_ROW_SERES),
     N(CHR_ROW_FIN),
