@@ -6,6 +6,7 @@
 #include "assets/sound.h"
 #include "base/draw.h"
 #include "base/input.h"
+#include "base/options.h"
 #include "base/scene.h"
 #include "base/settings.h"
 #include "data/encounters.h"
@@ -86,6 +87,7 @@ void stopMusicForShutdown() {
 }
 
 void resetGameState() {
+    gameOptions = defaultOptions();
     resetStartup();
     resetDrawState();
     resetModules();

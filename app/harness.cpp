@@ -12,6 +12,7 @@
 #include <sstream>
 
 #include "app/harness_serve.h"
+#include "build_config.h"
 #include "app/startup.h"
 #include "app/state_dump.h"
 #include "base/paths.h"
@@ -23,8 +24,55 @@ namespace {
 constexpr const char* kUsage =
     "usage: vesk [--headless] [--fast] [--seed N] [--frames N] [--input FILE]\n"
     "            [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR]\n"
-    "            [--serve]   (headless: input step by step from stdin, for route builders)\n"
-    "            [--draw-every-frame]   (headless: draw frames no screenshot shows too)\n";
+    "            [--serve] [--draw-every-frame] | --help | --version\n";
+
+constexpr const char* kHelp =
+    "RPG VESK ~ Oruneth ~ " VESK_VERSION ", a 2D role-playing game.\n"
+    "\n"
+    "usage: vesk [OPTION]...\n"
+    "\n"
+    "Keys:\n"
+    "  arrows, keypad 2/4/6/8, W A S D   move, choose\n"
+    "  Z, Enter, keypad Enter            confirm\n"
+    "  X, Right Shift, keypad 0          cancel\n"
+    "  C, V                              battle buttons\n"
+    "  F1                                options: keys, pad buttons, message speed,\n"
+    "                                    running in the background (the game pauses)\n"
+    "  F4, Alt+Enter                     fullscreen on / off\n"
+    "  F12                               screenshot\n"
+    "  A game controller drives the game as well; the keyboard always answers.\n"
+    "\n"
+    "Files:\n"
+    "  saves and records   $XDG_DATA_HOME/vesk/ (default ~/.local/share/vesk/)\n"
+    "  settings VESK.ini   $XDG_CONFIG_HOME/vesk/ (default ~/.config/vesk/)\n"
+    "  screenshots         $XDG_DATA_HOME/vesk/screenshots/\n"
+    "  A file named 'portable' beside the executable keeps them all beside the data.\n"
+    "\n"
+    "Options:\n"
+    "  --data DIR          read the game's data (material/) from DIR\n"
+    "  --help              show this text and end\n"
+    "  --version           show the version and end\n"
+    "\n"
+    "Options of the test harness:\n"
+    "  --headless          no window and no sound devices\n"
+    "  --fast              no frame pacing\n"
+    "  --seed N            seed the random generator with N instead of the clock\n"
+    "  --frames N          end after N frames\n"
+    "  --input FILE        play an input script\n"
+    "  --screenshot FRAME:PATH   write that frame as PNG (repeatable)\n"
+    "  --dump-state FRAME:PATH   write the game state after that frame as JSON\n"
+    "  --serve             (headless) read input step by step from stdin\n"
+    "  --draw-every-frame  (headless) draw frames no screenshot shows too\n"
+    "\n"
+    "Exit status: 0 after a normal end, 2 for bad arguments, 1 when the game cannot run.\n"
+    "See vesk(6).\n";
+
+constexpr const char* kVersion =
+    "vesk " VESK_VERSION "\n"
+    "Copyright (C) 2026 The VESK for Linux developers\n"
+    "License GPL-3.0-or-later <https://gnu.org/licenses/gpl.html>.\n"
+    "This is free software: you are free to change and redistribute it.\n"
+    "There is NO WARRANTY, to the extent permitted by law.\n";
 
 // Checks that a file can be created at `path` without creating it.
 bool writableTarget(const std::string& path, std::string* reason) {
@@ -235,6 +283,13 @@ bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string
             o.drawEveryFrame = true;
         } else if (arg == "--help" || arg == "-h") {
             *error = "";
+            o.wantHelp = true;
+            *out = o;
+            return false;
+        } else if (arg == "--version") {
+            *error = "";
+            o.wantVersion = true;
+            *out = o;
             return false;
         } else {
             *error = "unknown option '" + arg + "'";
@@ -258,7 +313,7 @@ int runMain(int argc, char** argv) {
     HarnessOptions options;
     if (!parseHarnessOptions(argc, argv, &options, &error)) {
         if (error.empty()) {
-            std::fputs(kUsage, stdout);
+            std::fputs(options.wantVersion ? kVersion : kHelp, stdout);
             return 0;
         }
         std::fprintf(stderr, "vesk: %s\n%s", error.c_str(), kUsage);

@@ -24,6 +24,9 @@ struct HarnessOptions {
     // Headless runs draw only the frames a screenshot is taken of, unless this is set
     // (the game state never depends on drawing; --draw-every-frame checks that).
     bool drawEveryFrame = false;
+    // --help / --version: parsing stops there (false with an empty error).
+    bool wantHelp = false;
+    bool wantVersion = false;
 };
 
 // Parses the arguments. On error writes one line to `error` and returns false.

@@ -6,6 +6,7 @@
 
 #include "app/game_state.h"
 #include "base/draw.h"
+#include "base/options.h"
 #include "base/scene.h"
 #include "platform/kit.h"
 #include "story/text_table.h"
@@ -142,8 +143,9 @@ int runProgram(const MainLoopHooks& hooks) {
     }
 
     runStartup();
+    loadOptions();       // the player's keys, buttons and options (F1)
     kit::showNotices();  // whatever start-up could not load, in one box
-    kit::setRunWhileInactive(false);
+    kit::setRunWhileInactive(gameOptions.runInBackground != 0);
 
     for (int frame = 0;; ++frame) {
         if (shouldQuit() != 0) break;

@@ -9,6 +9,8 @@
 #include "app/title.h"
 #include "assets/sound.h"
 #include "base/input.h"
+#include "base/options.h"
+#include "base/options_screen.h"
 #include "base/scene.h"
 #include "battle/battle_state.h"
 #include "battle/result.h"
@@ -84,6 +86,17 @@ Json dumpInput() {
                 {"keyDirTimer", input.keyDirTimer},
                 {"keyButtonCooldown", input.keyButtonCooldown},
                 {"padDirCounter", input.padDirCounter}};
+}
+
+Json dumpOptions() {
+    return Json{{"open", optionsScreen.open},
+                {"row", optionsScreen.row},
+                {"column", optionsScreen.column},
+                {"capture", optionsScreen.capture},
+                {"messageSpeed", gameOptions.messageSpeed},
+                {"runInBackground", gameOptions.runInBackground},
+                {"confirmKey", gameOptions.keys[ACTION_CONFIRM][0]},
+                {"confirmPad", gameOptions.padButtons[ACTION_CONFIRM]}};
 }
 
 Json dumpStartup() {
@@ -421,6 +434,7 @@ std::string stateDumpJson(int64_t frame) {
     j["fade"] = dumpFade();
     j["playClock"] = dumpPlayClock();
     j["input"] = dumpInput();
+    j["options"] = dumpOptions();
     j["startup"] = dumpStartup();
     j["title"] = dumpTitle();
     j["volume"] = dumpVolume();

@@ -77,6 +77,21 @@ int iniReadInt(const std::string& text, const char* section, const char* key, in
     return def;
 }
 
+std::string iniReadString(const std::string& text, const char* section, const char* key,
+                          const std::string& def) {
+    bool inSection = false;
+    for (const std::string& line : splitLines(text)) {
+        std::string name;
+        if (sectionName(line, &name)) {
+            inSection = iequals(name, section);
+            continue;
+        }
+        std::string k, v;
+        if (inSection && keyValue(line, &k, &v) && iequals(k, key)) return v;
+    }
+    return def;
+}
+
 std::string iniWriteString(const std::string& text, const char* section, const char* key,
                            const std::string& value) {
     std::vector<std::string> lines = splitLines(text);

@@ -6,6 +6,9 @@
 
 // The integer of `key` in `section`, or `def` when either is missing.
 int iniReadInt(const std::string& text, const char* section, const char* key, int def);
+// The value of `key` in `section` as written (spaces around it trimmed), or `def`.
+std::string iniReadString(const std::string& text, const char* section, const char* key,
+                          const std::string& def);
 // `text` with `key` in `section` set to `value` (section and key added when missing);
 // other lines are kept as they were.
 std::string iniWriteString(const std::string& text, const char* section, const char* key,

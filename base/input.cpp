@@ -2,6 +2,7 @@
 
 #include <cstring>
 
+#include "base/options.h"
 #include "platform/kit.h"
 
 InputState input;
@@ -10,29 +11,19 @@ namespace {
 
 constexpr int32_t kDirectionTable[16] = {0, 8, 2, 0, 4, 7, 1, 0, 6, 9, 3, 0, 0, 0, 0, 0};
 
-constexpr int kUpKeys[] = {kit::KEY_UP, kit::KEY_NUMPAD8, kit::KEY_W};
-constexpr int kDownKeys[] = {kit::KEY_DOWN, kit::KEY_NUMPAD2, kit::KEY_S};
-constexpr int kLeftKeys[] = {kit::KEY_LEFT, kit::KEY_NUMPAD4, kit::KEY_A};
-constexpr int kRightKeys[] = {kit::KEY_RIGHT, kit::KEY_NUMPAD6, kit::KEY_D};
+// Keys that always stand for an action besides the ones the options bind: the
+// numeric keypad's.
+constexpr int kFixedKeys[ACTION_COUNT] = {kit::KEY_NUMPAD8,     kit::KEY_NUMPAD2, kit::KEY_NUMPAD4,
+                                          kit::KEY_NUMPAD6,     kit::KEY_NUMPADENTER,
+                                          kit::KEY_NUMPAD0,     kit::KEY_DECIMAL, kit::KEY_ADD};
+constexpr int kActionButton[ACTION_COUNT] = {-1, -1, -1, -1, BUTTON_CONFIRM, BUTTON_CANCEL,
+                                             BUTTON_2, BUTTON_3};
 
-// Button keys in the order they are tested, with the button each sets.
-struct ButtonKey {
-    int key;
-    int button;
-};
-constexpr ButtonKey kButtonKeys[] = {
-    {kit::KEY_RETURN, BUTTON_CONFIRM},
-    {kit::KEY_RSHIFT, BUTTON_CANCEL},
-    {kit::KEY_Z, BUTTON_CONFIRM},
-    {kit::KEY_X, BUTTON_CANCEL},
-    {kit::KEY_C, BUTTON_2},
-    {kit::KEY_V, BUTTON_3},
-    {kit::KEY_B, BUTTON_4},
-    {kit::KEY_NUMPADENTER, BUTTON_CONFIRM},
-    {kit::KEY_NUMPAD0, BUTTON_CANCEL},
-    {kit::KEY_DECIMAL, BUTTON_2},
-    {kit::KEY_ADD, BUTTON_3},
-};
+bool actionDown(const uint8_t* keys, int action) {
+    for (int k : gameOptions.keys[action])
+        if (k >= 0 && k < 256 && keys[k] != 0) return true;
+    return keys[kFixedKeys[action]] != 0;
+}
 
 int padIndex(int32_t bits) {
     int index = 0;
@@ -47,22 +38,14 @@ bool keyDown(int key) {
     return input.keyBuffer[key] != 0;
 }
 
-template <size_t N>
-bool anyDown(const int (&keys)[N]) {
-    for (int k : keys) {
-        if (keyDown(k)) return true;
-    }
-    return false;
-}
-
 // Builds the direction index from the keyboard buffer; `found` tells whether any
 // direction key is down.
 int keyIndex(bool* found) {
     int index = 0;
-    if (anyDown(kUpKeys)) index |= 1;
-    if (anyDown(kDownKeys)) index |= 2;
-    if (anyDown(kLeftKeys)) index |= 4;
-    if (anyDown(kRightKeys)) index |= 8;
+    if (actionDown(input.keyBuffer, ACTION_UP)) index |= 1;
+    if (actionDown(input.keyBuffer, ACTION_DOWN)) index |= 2;
+    if (actionDown(input.keyBuffer, ACTION_LEFT)) index |= 4;
+    if (actionDown(input.keyBuffer, ACTION_RIGHT)) index |= 8;
     *found = index != 0;
     return index;
 }
@@ -79,8 +62,18 @@ int32_t directionFromBits(int index) {
     return kDirectionTable[index & 15];
 }
 
+int32_t keyboardPadBits(const uint8_t keys[256]) {
+    int32_t bits = 0;
+    for (int a = 0; a < ACTION_COUNT; ++a)
+        if (actionDown(keys, a)) bits |= actionPadBit(a);
+    if (keys[kit::KEY_B] != 0) bits |= 16 << BUTTON_4;
+    return bits;
+}
+
 int32_t readPadDirRepeat() {
-    input.padReading = kit::padInputState(kit::INPUT_KEY_PAD1);
+    uint8_t keys[256] = {};
+    kit::keyStates(keys);
+    input.padReading = kit::padInputState(kit::INPUT_KEY_PAD1) | keyboardPadBits(keys);
     input.padDirCounter += 1;
     int index = 0;
     if (input.padDirCounter >= PAD_DIR_PERIOD) {
@@ -126,18 +119,36 @@ void readKeyButtons() {
     if (input.keyButtonCooldown >= 1) input.keyButtonCooldown -= 1;
     if (input.keyButtonCooldown < 0) input.keyButtonCooldown = 0;
     if (input.keyButtonCooldown == 0) {
-        for (const ButtonKey& bk : kButtonKeys) {
-            if (keyDown(bk.key)) {
-                input.pressed[bk.button] = 1;
+        for (int a = ACTION_CONFIRM; a < ACTION_COUNT; ++a) {
+            if (actionDown(input.keyBuffer, a)) {
+                input.pressed[kActionButton[a]] = 1;
                 input.keyButtonCooldown = KEY_BUTTON_COOLDOWN;
             }
         }
+        if (keyDown(kit::KEY_B)) {
+            input.pressed[BUTTON_4] = 1;
+            input.keyButtonCooldown = KEY_BUTTON_COOLDOWN;
+        }
     }
     input.heldSpace = keyDown(kit::KEY_SPACE) ? 1 : 0;
-    input.heldZ = keyDown(kit::KEY_Z) ? 1 : 0;
+    // The confirm action's first key (Z unless the player chose another).
+    const int confirmKey = gameOptions.keys[ACTION_CONFIRM][0];
+    input.heldZ = confirmKey >= 0 && keyDown(confirmKey) ? 1 : 0;
+}
+
+void followPadConnections() {
+    const int32_t connections = kit::padConnections();
+    if (connections == input.padConnectionsSeen) return;
+    const bool plugged = connections > input.padConnectionsSeen;
+    input.padConnectionsSeen = connections;
+    if (plugged && input.keyboardMode && kit::joypadCount() >= 1) {
+        input.padMode = 1;
+        input.keyboardMode = 0;
+    }
 }
 
 void readInput() {
+    followPadConnections();
     if (input.padMode) {
         input.dirRepeat = readPadDirRepeat();
         input.dirHeld = readPadDirHeld();
@@ -160,7 +171,9 @@ int joypadCount() {
 }
 
 void detectInputMode() {
-    if (kit::joypadCount() >= 1) {
+    const int pads = kit::joypadCount();
+    input.padConnectionsSeen = kit::padConnections();
+    if (pads >= 1) {
         input.padMode = 1;
         input.keyboardMode = 0;
     } else {

@@ -39,6 +39,7 @@ struct InputState {
     int32_t keyButtonCooldown = 0;
     int32_t prevPad = 0;
     int32_t padReading = 0;  // this frame's pad bits, read once
+    int32_t padConnectionsSeen = 0;  // kit::padConnections when last looked at
     uint8_t keyBuffer[256] = {};
 };
 
@@ -70,6 +71,13 @@ void readKeyButtons();
 void readInput();
 // Clears the pressed flags of buttons 0..9 (after the update pass).
 void clearPressedFlags();
+
+// The joypad bits the keyboard gives in joypad mode: the keys of each action (as the
+// options bind them, and the numeric keypad's) set that action's bit.
+int32_t keyboardPadBits(const uint8_t keys[256]);
+// A controller plugged in while the game runs in keyboard mode switches it to joypad
+// mode (the keyboard goes on answering there).
+void followPadConnections();
 
 // Start-up: joypad mode if a joypad is connected, else keyboard mode.
 void detectInputMode();

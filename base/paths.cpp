@@ -12,6 +12,7 @@
 #include <set>
 #include <vector>
 
+#include "build_config.h"
 #include "platform/kit.h"
 
 namespace fs = std::filesystem;
@@ -98,8 +99,10 @@ std::string findDataDir(const char* argv0, std::string* tried) {
     std::vector<fs::path> places;
     if (!exeDir.empty()) {
         places.push_back(exeDir);
-        places.push_back((exeDir / ".." / "share" / "vesk").lexically_normal());
+        places.push_back((exeDir / VESK_DATADIR_FROM_BIN).lexically_normal());
     }
+    // The configured place itself, for an executable started through a link elsewhere.
+    places.push_back(VESK_DATADIR_ABSOLUTE);
     places.push_back(".");
     for (const fs::path& p : places) {
         if (tried != nullptr) *tried += (tried->empty() ? "" : ", ") + (p / "material").string();

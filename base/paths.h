@@ -10,8 +10,9 @@
 
 #include "assets/data_dir.h"  // the data directory itself
 
-// The directory holding material/: beside the executable, then ../share/vesk from the
-// executable (an installed game), then the current directory; if none holds it, the
+// The directory holding material/: beside the executable, then the data directory set
+// at configure time (VESK_DATADIR, by default ../share/vesk from the executable), then
+// that directory at the configured prefix, then the current directory; if none holds it, the
 // executable's directory. `tried` (optional) receives every place looked at.
 std::string findDataDir(const char* argv0, std::string* tried = nullptr);
 

@@ -3,6 +3,7 @@
 #include <cstdio>
 
 #include "base/input.h"
+#include "base/options_screen.h"
 #include "platform/kit.h"
 
 SceneState scenes;
@@ -208,7 +209,27 @@ void leaveScene(SceneSlot self, int32_t next) {
     switchScene(next);
 }
 
+namespace {
+
+void drawScenes() {
+    for (SceneSlot slot : kDrawOrder) {
+        if (scenes.active[slot] && gOps[slot].draw) {
+            gOps[slot].draw();
+            if (gProbe) gProbe(slot, true);
+        }
+    }
+}
+
+}  // namespace
+
 void dispatchFrame() {
+    // The options screen (F1) pauses the game: the scenes are only drawn under it.
+    if (optionsScreenFrame()) {
+        drawScenes();
+        drawOptionsScreen();
+        drawScreenshotNotice();
+        return;
+    }
     tickPlayClock();
     readInput();
     for (SceneSlot slot : kUpdateOrder) {
@@ -220,19 +241,16 @@ void dispatchFrame() {
     for (int slot = 0; slot < SLOT_COUNT; ++slot)
         if (scenes.active[slot]) scenes.framesActive[slot] += 1;
     clearPressedFlags();
-    for (SceneSlot slot : kDrawOrder) {
-        if (scenes.active[slot] && gOps[slot].draw) {
-            gOps[slot].draw();
-            if (gProbe) gProbe(slot, true);
-        }
-    }
+    drawScenes();
     int32_t step = fadeStepFor(scenes.nextScene);
     stepFadeOut(step);
     stepFadeIn(step);
+    drawScreenshotNotice();
     if (fade.sceneSwitchReady == 1) enterScene(scenes.nextScene);
 }
 
 void resetScenes() {
+    resetOptionsScreen();
     scenes = SceneState{};
     fade = FadeState{};
     playClock = PlayClock{};

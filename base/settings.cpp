@@ -87,3 +87,19 @@ int writeWindowSettings(const WindowSettings& w) {
     std::fprintf(stderr, "settings: cannot write %s\n", gSettingsPath.c_str());
     return 0;
 }
+
+std::string readSettingsFileText() {
+    if (gSettingsPath.empty()) buildSettingsPath();
+    std::string text;
+    readSettingsText(gSettingsPath, &text);
+    return text;
+}
+
+int writeSettingsFileText(const std::string& text) {
+    if (gSettingsPath.empty()) buildSettingsPath();
+    std::string old;
+    if (readSettingsText(gSettingsPath, &old) == FILE_TOO_LARGE) keepAside(gSettingsPath);
+    if (replaceFile(gSettingsPath, text.data(), text.size()) == REPLACE_OK) return 1;
+    std::fprintf(stderr, "settings: cannot write %s\n", gSettingsPath.c_str());
+    return 0;
+}

@@ -21,6 +21,12 @@ void readSettings();
 // Returns 1 on success.
 int writeSettings();
 
+// The whole settings file as text ("" when it is missing or too large to be ours), and
+// its replacement by `text` (an oversized file is kept aside first). For the sections
+// other files own (base/options.h). Write returns 1 on success.
+std::string readSettingsFileText();
+int writeSettingsFileText(const std::string& text);
+
 struct WindowSettings {
     int scale = 2;  // integer window scale 1..4
     bool fullscreen = false;

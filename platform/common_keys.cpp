@@ -67,7 +67,32 @@ constexpr KeyName kKeyNames[] = {
     {"Delete", 0xD3},
 };
 
+constexpr const char* kPadButtonNames[PAD_BUTTON_COUNT] = {
+    "a",     "b",          "x",          "y",            "back",
+    "guide", "start",      "leftstick",  "rightstick",   "leftshoulder",
+    "rightshoulder", "dpup", "dpdown",   "dpleft",       "dpright",
+};
+
 }  // namespace
+
+const char* keyNameOf(int code) {
+    for (const KeyName& k : kKeyNames) {
+        if (k.code == code) return k.name;
+    }
+    return nullptr;
+}
+
+const char* padButtonName(int button) {
+    return button >= 0 && button < PAD_BUTTON_COUNT ? kPadButtonNames[button] : nullptr;
+}
+
+int padButtonFromName(const char* name) {
+    if (name == nullptr) return -1;
+    for (int b = 0; b < PAD_BUTTON_COUNT; ++b) {
+        if (strcasecmp(kPadButtonNames[b], name) == 0) return b;
+    }
+    return -1;
+}
 
 int keyCodeFromName(const char* name) {
     if (name == nullptr) return -1;

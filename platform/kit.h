@@ -176,8 +176,42 @@ enum Key : int {
 // Key code for an SDL key name ("Return", "Z", "Up", "Keypad 8"...), -1 if unknown.
 // Pure table lookup; no SDL needed.
 int keyCodeFromName(const char* name);
+// The SDL name of a key code ("Return", "Keypad 8"), nullptr if it has none.
+const char* keyNameOf(int code);
 
-// Pad bits: 1 down, 2 left, 4 right, 8 up, then 16 << n for button n.
+// Controller buttons in the standard controller layout (A is the bottom face button).
+enum PadButton : int {
+    PADBTN_A,
+    PADBTN_B,
+    PADBTN_X,
+    PADBTN_Y,
+    PADBTN_BACK,
+    PADBTN_GUIDE,
+    PADBTN_START,
+    PADBTN_LEFTSTICK,
+    PADBTN_RIGHTSTICK,
+    PADBTN_LEFTSHOULDER,
+    PADBTN_RIGHTSHOULDER,
+    PADBTN_DPAD_UP,
+    PADBTN_DPAD_DOWN,
+    PADBTN_DPAD_LEFT,
+    PADBTN_DPAD_RIGHT,
+    PAD_BUTTON_COUNT
+};
+// The name a settings file uses for a button ("a", "dpup"...), and back (-1 unknown).
+const char* padButtonName(int button);
+int padButtonFromName(const char* name);
+// Which joypad bits each controller button sets (0 = none); every connected
+// controller is read through it. The left stick always gives the four directions.
+void setPadButtonBits(const int bits[PAD_BUTTON_COUNT]);
+// The controller buttons held now on any controller, one bit per PadButton.
+int padButtonsHeld();
+// Counts controllers connected since start-up (a change means one was plugged in).
+int padConnections();
+
+// Pad bits: 1 down, 2 left, 4 right, 8 up, then 16 << n for button n. padInputState
+// reads every connected controller and the scripted pad; keyboard keys are mapped to
+// pad bits by the game's input layer.
 enum : int { PAD_DOWN = 1, PAD_LEFT = 2, PAD_RIGHT = 4, PAD_UP = 8 };
 
 // ---- Message box ---------------------------------------------------------------
@@ -193,6 +227,13 @@ void notice(const char* text);
 void showNotices();
 // The window as the player left it: integer scale 1..4 and fullscreen.
 void windowState(int* scale, bool* fullscreen);
+
+// F12 screenshots taken so far (tries that failed included); `name` receives the last
+// one's file name without its directory, "" when it failed.
+int screenshotsTaken(char* name, int nameBytes);
+// Keeps a copy of the frame as drawn so far: an F12 screenshot of this frame shows
+// the copy, not what is drawn over it afterwards (the game's own notices).
+void keepFrameForScreenshots();
 
 // Writes the current 320 x 240 frame as PNG. 0 on success, -1 on failure.
 int saveScreenshot(const char* path);

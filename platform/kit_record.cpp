@@ -2,6 +2,7 @@
 #include "platform/kit_record.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstring>
 
 #include "platform/common_text.h"
@@ -443,6 +444,24 @@ void setScriptedKeys(const uint8_t keys[256]) {
 }
 void setScriptedPad(int bits) {
     kitrec::gScriptedPad = bits;
+}
+void setPadButtonBits(const int bits[PAD_BUTTON_COUNT]) {
+    for (int b = 0; b < PAD_BUTTON_COUNT; ++b) gSetup.padButtonBits[b] = bits[b];
+}
+int padButtonsHeld() {
+    return gSetup.padButtons;
+}
+int padConnections() {
+    return gSetup.padConnections;
+}
+int screenshotsTaken(char* name, int nameBytes) {
+    if (name != nullptr && nameBytes > 0) {
+        std::snprintf(name, static_cast<size_t>(nameBytes), "%s", gSetup.lastShotName.c_str());
+    }
+    return gSetup.screenshots;
+}
+void keepFrameForScreenshots() {
+    note("keepFrameForScreenshots");
 }
 void attachScriptedPad(bool attached) {
     kitrec::gScriptedPadAttached = attached;

@@ -85,6 +85,11 @@ struct Setup {
     int sleepAdvancesClock = 1;  // sleepMs moves the clock forward
     int joypads = 0;
     int padBits = 0;
+    int padButtons = 0;       // padButtonsHeld: one bit per kit::PadButton
+    int padConnections = 0;   // padConnections
+    int padButtonBits[16] = {};  // as setPadButtonBits last set them
+    int screenshots = 0;         // screenshotsTaken
+    std::string lastShotName;
     uint8_t keys[256] = {};
     int processMessagesResult = 0;
     int clearResult = 0;

@@ -58,6 +58,10 @@ namespace {
 bool g_inactive = false;
 bool g_quit = false;
 int g_lastShotNumber = 0;
+int g_shotsTaken = 0;
+std::string g_lastShotName;
+std::vector<uint32_t> g_keptFrame;  // keepFrameForScreenshots, until the next present
+bool g_keptFrameValid = false;
 std::vector<std::string> g_notices;  // kept until showNotices
 
 constexpr int kMaxPlayerScale = 4;
@@ -103,27 +107,66 @@ bool makeDirs(const std::string& dir) {
 }
 
 // Copies the frame to the window, scaled by the largest integer factor that fits and
-// centred (black bars around it in fullscreen), and presents it. Headless runs have no
-// window to show: the frame stays in the target, where screenshots read it.
+// centred (black bars around it in fullscreen), and presents it: the frame's pixels are
+// uploaded to the presenter, which scales them (on the GPU when it is accelerated).
+// Headless runs have no window to show: the frame stays in the target, where
+// screenshots read it.
+std::vector<uint32_t> g_uploadPixels;
+
 void presentFrame() {
     Core& c = core();
     if (c.renderer == nullptr || c.target == nullptr) return;
-    if (c.options.headless) {
+    if (c.presenter == nullptr || c.screen == nullptr) {
         SDL_RenderFlush(c.renderer);
         return;
     }
-    SDL_SetRenderTarget(c.renderer, nullptr);
-    SDL_SetRenderDrawBlendMode(c.renderer, SDL_BLENDMODE_NONE);
-    SDL_SetRenderDrawColor(c.renderer, 0, 0, 0, 255);
-    SDL_RenderClear(c.renderer);
+    g_uploadPixels.resize(static_cast<size_t>(kScreenW) * kScreenH);
+    bindTarget();
+    if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, g_uploadPixels.data(),
+                             kScreenW * 4) != 0 ||
+        SDL_UpdateTexture(c.screen, nullptr, g_uploadPixels.data(), kScreenW * 4) != 0) {
+        return;
+    }
+    SDL_SetRenderDrawColor(c.presenter, 0, 0, 0, 255);
+    SDL_RenderClear(c.presenter);
     int outW = 0, outH = 0;
-    SDL_GetRendererOutputSize(c.renderer, &outW, &outH);
+    SDL_GetRendererOutputSize(c.presenter, &outW, &outH);
     int scale = std::max(1, std::min(outW / kScreenW, outH / kScreenH));
     SDL_Rect dst{(outW - kScreenW * scale) / 2, (outH - kScreenH * scale) / 2, kScreenW * scale,
                  kScreenH * scale};
-    SDL_RenderCopy(c.renderer, c.target, nullptr, &dst);
-    SDL_RenderPresent(c.renderer);
-    SDL_SetRenderTarget(c.renderer, c.target);
+    SDL_RenderCopy(c.presenter, c.screen, nullptr, &dst);
+    SDL_RenderPresent(c.presenter);
+}
+
+// The window's renderer: an accelerated one with vsync unless VESK_RENDERER=software
+// asks otherwise or none exists, else SDL's software renderer.
+bool openPresenter() {
+    Core& c = core();
+    const char* want = std::getenv("VESK_RENDERER");
+    bool softwareOnly = want != nullptr && std::strcmp(want, "software") == 0;
+    if (!softwareOnly) {
+        c.presenter = SDL_CreateRenderer(c.window, -1,
+                                         SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+    }
+    if (c.presenter == nullptr) {
+        c.presenter = SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE);
+    }
+    if (c.presenter == nullptr) return false;
+    SDL_RendererInfo info{};
+    SDL_GetRendererInfo(c.presenter, &info);
+    c.presenterAccelerated = (info.flags & SDL_RENDERER_ACCELERATED) != 0;
+    c.presenterVsync = (info.flags & SDL_RENDERER_PRESENTVSYNC) != 0;
+    c.screen = SDL_CreateTexture(c.presenter, SDL_PIXELFORMAT_ARGB8888,
+                                 SDL_TEXTUREACCESS_STREAMING, kScreenW, kScreenH);
+    if (c.screen == nullptr) return false;
+    SDL_SetTextureBlendMode(c.screen, SDL_BLENDMODE_NONE);
+    SDL_SetTextureScaleMode(c.screen, SDL_ScaleModeNearest);
+    if (std::getenv("VESK_SHOW_RENDERER") != nullptr) {
+        std::fprintf(stderr, "kit: presenting through %s%s%s\n", info.name,
+                     c.presenterAccelerated ? " (accelerated)" : " (software)",
+                     c.presenterVsync ? " with vsync" : "");
+    }
+    return true;
 }
 
 void applyWindowSize() {
@@ -216,6 +259,16 @@ bool initAudio() {
     return false;
 }
 
+// F12: a numbered screenshot, remembered for the game's notice.
+void takeF12Screenshot() {
+    std::string path = takeNumberedScreenshot();
+    if (!path.empty()) note("screenshot %s", path.c_str());
+    ++g_shotsTaken;
+    size_t slash = path.rfind('/');
+    g_lastShotName = slash == std::string::npos ? path : path.substr(slash + 1);
+    showNotices();
+}
+
 // Handles one event; sets g_quit and g_inactive.
 void handleEvent(const SDL_Event& e) {
     Core& c = core();
@@ -256,11 +309,7 @@ void handleEvent(const SDL_Event& e) {
                 setFullscreen(!c.fullscreen);
                 if (sym == SDLK_RETURN) break;  // Alt+Enter is not a Return for the game
             }
-            if (!e.key.repeat && sym == SDLK_F12) {
-                std::string path = takeNumberedScreenshot();
-                if (!path.empty()) note("screenshot %s", path.c_str());
-                showNotices();
-            }
+            if (!e.key.repeat && sym == SDLK_F12) takeF12Screenshot();
             handleInputEvent(e);
             if (activeKeyInput() >= 0) handleKeyInputKey(keyCodeForScancode(e.key.keysym.scancode));
             break;
@@ -289,15 +338,18 @@ void waitForFocus() {
 
 // ---- Screenshots ---------------------------------------------------------------
 
-int writeFramePng(const std::string& path, bool exclusive) {
+int writeFramePng(const std::string& path, bool exclusive, bool kept) {
     Core& c = core();
     if (c.renderer == nullptr) return -1;
     SDL_Surface* s =
         SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_RGB888);
     if (s == nullptr) return -1;
     bindTarget();
-    if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_RGB888, s->pixels, s->pitch) !=
-        0) {
+    if (kept && g_keptFrameValid) {
+        SDL_ConvertPixels(kScreenW, kScreenH, SDL_PIXELFORMAT_ARGB8888, g_keptFrame.data(),
+                          kScreenW * 4, SDL_PIXELFORMAT_RGB888, s->pixels, s->pitch);
+    } else if (SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_RGB888, s->pixels,
+                                    s->pitch) != 0) {
         SDL_FreeSurface(s);
         return -1;
     }
@@ -346,7 +398,7 @@ std::string takeNumberedScreenshot() {
         std::string path = dir + name;
         struct stat st;
         if (stat(path.c_str(), &st) == 0) continue;
-        if (writeFramePng(path, true) == 0) {
+        if (writeFramePng(path, true, true) == 0) {
             g_lastShotNumber = n;
             return path;
         }
@@ -421,7 +473,6 @@ int changeWindowMode(bool windowed) {
 int init() {
     Core& c = core();
     if (c.initialized) return 0;
-    SDL_SetHint(SDL_HINT_RENDER_DRIVER, "software");
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     if (c.options.headless) {
         setenv("SDL_VIDEODRIVER", "dummy", 1);
@@ -460,13 +511,15 @@ int init() {
         end();
         return -1;
     }
-    c.renderer =
-        SDL_CreateRenderer(c.window, -1, SDL_RENDERER_SOFTWARE | SDL_RENDERER_TARGETTEXTURE);
+    // The game's own drawing: SDL's software renderer, the same on every machine.
+    c.drawSurface =
+        SDL_CreateRGBSurfaceWithFormat(0, kScreenW, kScreenH, 32, SDL_PIXELFORMAT_ARGB8888);
+    c.renderer = c.drawSurface != nullptr ? SDL_CreateSoftwareRenderer(c.drawSurface) : nullptr;
     if (c.renderer != nullptr) {
         c.target = SDL_CreateTexture(c.renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET,
                                      kScreenW, kScreenH);
     }
-    if (c.target == nullptr) {
+    if (c.target == nullptr || (!c.options.headless && !openPresenter())) {
         warn("cannot create the renderer: %s", SDL_GetError());
         end();
         return -1;
@@ -507,8 +560,28 @@ int processMessages() {
     SDL_Event e;
     while (SDL_PollEvent(&e) != 0) handleEvent(e);
     scriptedKeyInputKeys();
+    // A scripted F12 press takes a screenshot as the key does.
+    static bool scriptedF12 = false;
+    const bool f12 = scriptedKeys()[0x58] != 0;
+    if (f12 && !scriptedF12) takeF12Screenshot();
+    scriptedF12 = f12;
     if (g_inactive && !c.runWhileInactive && !c.options.headless && !g_quit) waitForFocus();
     return g_quit ? -1 : 0;
+}
+
+int screenshotsTaken(char* name, int nameBytes) {
+    if (name != nullptr && nameBytes > 0)
+        std::snprintf(name, static_cast<size_t>(nameBytes), "%s", g_lastShotName.c_str());
+    return g_shotsTaken;
+}
+
+void keepFrameForScreenshots() {
+    Core& c = core();
+    if (c.renderer == nullptr || !c.drawing) return;
+    g_keptFrame.resize(static_cast<size_t>(kScreenW) * kScreenH);
+    bindTarget();
+    g_keptFrameValid = SDL_RenderReadPixels(c.renderer, nullptr, SDL_PIXELFORMAT_ARGB8888,
+                                            g_keptFrame.data(), kScreenW * 4) == 0;
 }
 
 int flip() {
@@ -516,6 +589,7 @@ int flip() {
     releaseGatherBuffer();
     if (core().renderer == nullptr) return -1;
     presentFrame();
+    g_keptFrameValid = false;
     return 0;
 }
 
@@ -538,9 +612,17 @@ void end() {
     closeControllers();
     if (c.target != nullptr) SDL_DestroyTexture(c.target);
     if (c.renderer != nullptr) SDL_DestroyRenderer(c.renderer);
+    if (c.drawSurface != nullptr) SDL_FreeSurface(c.drawSurface);
+    if (c.screen != nullptr) SDL_DestroyTexture(c.screen);
+    if (c.presenter != nullptr) SDL_DestroyRenderer(c.presenter);
     if (c.window != nullptr) SDL_DestroyWindow(c.window);
     c.target = nullptr;
     c.renderer = nullptr;
+    c.drawSurface = nullptr;
+    c.screen = nullptr;
+    c.presenter = nullptr;
+    c.presenterAccelerated = false;
+    c.presenterVsync = false;
     c.window = nullptr;
     if (c.initialized) {
         if (TTF_WasInit() != 0) TTF_Quit();
@@ -602,7 +684,7 @@ int saveScreenshot(const char* path) {
     fchmod(fd, 0644);
     close(fd);
     std::string tempPath(temp.data());
-    if (writeFramePng(tempPath, false) != 0 || std::rename(tempPath.c_str(), path) != 0) {
+    if (writeFramePng(tempPath, false, false) != 0 || std::rename(tempPath.c_str(), path) != 0) {
         warn("cannot write %s", path);
         unlink(tempPath.c_str());
         return -1;

@@ -85,40 +85,16 @@ int g_scriptedPad = 0;
 bool g_scriptedPadAttached = false;
 std::vector<SDL_GameController*> g_controllers;
 
-// Keyboard keys standing in for the joypad.
-struct PadKey {
-    int code;
-    int bit;
+// The joypad bits of each controller button (setPadButtonBits); the defaults: the
+// pad's cross for the directions, then A, B, X, Y, the shoulders, Back, Start and the
+// sticks' buttons for buttons 0..9.
+int g_buttonBits[PAD_BUTTON_COUNT] = {
+    16,   32,   64,   128,  1024, 0,    2048, 4096,
+    8192, 256,  512,  PAD_UP, PAD_DOWN, PAD_LEFT, PAD_RIGHT,
 };
-constexpr PadKey kPadKeys[] = {
-    {KEY_DOWN, PAD_DOWN},     {KEY_NUMPAD2, PAD_DOWN},  {KEY_LEFT, PAD_LEFT},
-    {KEY_NUMPAD4, PAD_LEFT},  {KEY_RIGHT, PAD_RIGHT},   {KEY_NUMPAD6, PAD_RIGHT},
-    {KEY_UP, PAD_UP},         {KEY_NUMPAD8, PAD_UP},    {KEY_Z, 16},
-    {KEY_X, 32},              {KEY_C, 64},              {KEY_A, 128},
-    {KEY_S, 256},             {KEY_D, 512},             {0x10 /* Q */, 1024},
-    {KEY_W, 2048},            {KEY_ESCAPE, 4096},       {KEY_SPACE, 8192},
-};
-
-struct PadButton {
-    SDL_GameControllerButton button;
-    int bit;
-};
-constexpr PadButton kPadButtons[] = {
-    {SDL_CONTROLLER_BUTTON_DPAD_DOWN, PAD_DOWN},
-    {SDL_CONTROLLER_BUTTON_DPAD_LEFT, PAD_LEFT},
-    {SDL_CONTROLLER_BUTTON_DPAD_RIGHT, PAD_RIGHT},
-    {SDL_CONTROLLER_BUTTON_DPAD_UP, PAD_UP},
-    {SDL_CONTROLLER_BUTTON_A, 16},
-    {SDL_CONTROLLER_BUTTON_B, 32},
-    {SDL_CONTROLLER_BUTTON_X, 64},
-    {SDL_CONTROLLER_BUTTON_Y, 128},
-    {SDL_CONTROLLER_BUTTON_LEFTSHOULDER, 256},
-    {SDL_CONTROLLER_BUTTON_RIGHTSHOULDER, 512},
-    {SDL_CONTROLLER_BUTTON_BACK, 1024},
-    {SDL_CONTROLLER_BUTTON_START, 2048},
-    {SDL_CONTROLLER_BUTTON_LEFTSTICK, 4096},
-    {SDL_CONTROLLER_BUTTON_RIGHTSTICK, 8192},
-};
+static_assert(PAD_BUTTON_COUNT == SDL_CONTROLLER_BUTTON_DPAD_RIGHT + 1,
+              "our controller buttons follow SDL's numbering");
+int g_connections = 0;  // controllers opened through their added event
 constexpr int kStickDeadZone = 16000;
 
 void openController(int deviceIndex) {
@@ -133,6 +109,7 @@ void openController(int deviceIndex) {
         return;
     }
     g_controllers.push_back(gc);
+    ++g_connections;
 }
 
 void closeController(SDL_JoystickID id) {
@@ -145,10 +122,20 @@ void closeController(SDL_JoystickID id) {
     }
 }
 
+int controllerButtons(SDL_GameController* gc) {
+    int held = 0;
+    for (int b = 0; b < PAD_BUTTON_COUNT; ++b) {
+        if (SDL_GameControllerGetButton(gc, static_cast<SDL_GameControllerButton>(b)) != 0)
+            held |= 1 << b;
+    }
+    return held;
+}
+
 int controllerBits(SDL_GameController* gc) {
     int bits = 0;
-    for (const PadButton& b : kPadButtons) {
-        if (SDL_GameControllerGetButton(gc, b.button) != 0) bits |= b.bit;
+    int held = controllerButtons(gc);
+    for (int b = 0; b < PAD_BUTTON_COUNT; ++b) {
+        if (held & (1 << b)) bits |= g_buttonBits[b];
     }
     int ax = SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTX);
     int ay = SDL_GameControllerGetAxis(gc, SDL_CONTROLLER_AXIS_LEFTY);
@@ -211,12 +198,22 @@ int joypadCount() {
 int padInputState(int selector) {
     if (selector != INPUT_KEY_PAD1) return 0;
     int bits = g_scriptedPad;
-    for (const PadKey& k : kPadKeys) {
-        auto i = static_cast<size_t>(k.code);
-        if (g_held[i] != 0 || g_scripted[i] != 0) bits |= k.bit;
-    }
-    if (!g_controllers.empty()) bits |= controllerBits(g_controllers.front());
+    for (SDL_GameController* gc : g_controllers) bits |= controllerBits(gc);
     return bits;
+}
+
+void setPadButtonBits(const int bits[PAD_BUTTON_COUNT]) {
+    for (int b = 0; b < PAD_BUTTON_COUNT; ++b) g_buttonBits[b] = bits[b];
+}
+
+int padButtonsHeld() {
+    int held = 0;
+    for (SDL_GameController* gc : g_controllers) held |= controllerButtons(gc);
+    return held;
+}
+
+int padConnections() {
+    return g_connections;
 }
 
 int keyStates(uint8_t out[256]) {

@@ -33,8 +33,16 @@ struct Core {
     bool iconWanted = false;
     bool drawing = true;  // setDrawing: false = draw calls touch no pixels
     SDL_Window* window = nullptr;
+    // The game draws with SDL's software renderer into `target`, so every frame is the
+    // same bytes on every machine; `presenter` (accelerated with vsync where there is
+    // one, else software; none headless) shows it in the window, scaled.
     SDL_Renderer* renderer = nullptr;
-    SDL_Texture* target = nullptr;  // the 320 x 240 frame every draw goes to
+    SDL_Surface* drawSurface = nullptr;  // what the software renderer renders onto
+    SDL_Texture* target = nullptr;       // the 320 x 240 frame every draw goes to
+    SDL_Renderer* presenter = nullptr;
+    SDL_Texture* screen = nullptr;  // the frame uploaded to the presenter
+    bool presenterAccelerated = false;
+    bool presenterVsync = false;
 
     // Drawing state.
     int blendMode = 0;
@@ -61,8 +69,9 @@ SDL_BlendMode primitiveBlend(uint8_t* alpha);
 void bindTarget();
 
 // Writes the current frame as PNG to exactly `path`, which must not exist yet when
-// `exclusive` is set (the file is created with O_EXCL). 0 / -1.
-int writeFramePng(const std::string& path, bool exclusive);
+// `exclusive` is set (the file is created with O_EXCL); `kept`: the copy
+// keepFrameForScreenshots made this frame, when there is one. 0 / -1.
+int writeFramePng(const std::string& path, bool exclusive, bool kept);
 // Writes a numbered screenshot into the screenshot directory; returns the path or "".
 std::string takeNumberedScreenshot();
 

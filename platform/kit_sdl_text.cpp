@@ -9,11 +9,16 @@
 // IPAGothic, mono hinted and drawn solid; smoothed fonts are IPAGothic anti-aliased with
 // a one-pixel edge from a second, outlined copy of the face.
 //
+// Outline faces are found through fontconfig by family (IPAGothic first), so any
+// distribution's font packages serve; Debian's paths are tried after them. The bitmap
+// font is looked for in the usual X11 font directories (fontconfig does not list it).
+//
 // Face files are read into memory once (gzip-compressed bitmap fonts are inflated,
 // outline fonts mapped) and opened from there: FreeType reading a .pcf.gz through its
 // gzip stream re-inflates the file on every new glyph.
 #include <SDL2/SDL_ttf.h>
 #include <fcntl.h>
+#include <fontconfig/fontconfig.h>
 #include <sys/mman.h>
 #include <sys/stat.h>
 #include <unistd.h>
@@ -40,10 +45,18 @@ struct FaceFile {
     Charmap charmap;
 };
 
-constexpr const char* kMisc = "/usr/share/fonts/X11/misc/";
+// Where distributions put X11 bitmap fonts (Debian, Arch and Fedora, older layouts).
+constexpr const char* kMiscDirs[] = {"/usr/share/fonts/X11/misc/", "/usr/share/fonts/misc/",
+                                     "/usr/share/X11/fonts/misc/"};
 constexpr FaceFile kBitmapFull[] = {{"mplus_j10r.pcf.gz", Charmap::Jis0208}};
 constexpr FaceFile kBitmapHalf[] = {{"mplus_j10r-jisx0201.pcf.gz", Charmap::Jis0201},
                                     {"mplus_f10r.pcf.gz", Charmap::Unicode}};
+// Japanese outline families, best first, as fontconfig names them.
+constexpr const char* kGothicFamilies[] = {
+    "IPAGothic", "IPAexGothic", "Noto Sans CJK JP", "Noto Sans JP", "Source Han Sans JP",
+    "VL Gothic", "TakaoGothic", "DejaVu Sans",
+};
+// Debian's files, for a system whose fontconfig does not answer.
 constexpr const char* kGothic[] = {
     "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf",
     "/usr/share/fonts/opentype/ipafont-gothic/ipagp.ttf",
@@ -149,15 +162,16 @@ void releaseFaceBytes() {
     g_faceBytes.clear();
 }
 
-TTF_Font* openFace(const std::string& path, int size, bool mono, bool bold, int outline) {
-    std::string key = path + '|' + std::to_string(size) + '|' + (mono ? 'm' : 'n') +
+TTF_Font* openFace(const std::string& path, int size, bool mono, bool bold, int outline,
+                   int index = 0) {
+    std::string key = path + '#' + std::to_string(index) + '|' + std::to_string(size) + '|' + (mono ? 'm' : 'n') +
                       (bold ? 'b' : 'r') + std::to_string(outline);
     auto it = g_openFaces.find(key);
     if (it != g_openFaces.end()) return it->second;
     const FaceBytes* bytes = faceBytes(path);
     if (bytes == nullptr) return nullptr;
     SDL_RWops* rw = SDL_RWFromConstMem(bytes->data(), static_cast<int>(bytes->size));
-    TTF_Font* f = rw != nullptr ? TTF_OpenFontRW(rw, 1, size) : nullptr;
+    TTF_Font* f = rw != nullptr ? TTF_OpenFontIndexRW(rw, 1, size, index) : nullptr;
     if (f == nullptr) {
         warn("cannot open font %s: %s", path.c_str(), TTF_GetError());
         return nullptr;
@@ -180,24 +194,85 @@ void addFace(Font& font, TTF_Font* f, Charmap map, TTF_Font* outline) {
     font.faces.push_back(face);
 }
 
+// The first directory of kMiscDirs holding `name`, "" if none does.
+std::string miscFont(const char* name) {
+    struct stat st;
+    for (const char* dir : kMiscDirs) {
+        std::string path = std::string(dir) + name;
+        if (stat(path.c_str(), &st) == 0) return path;
+    }
+    return "";
+}
+
 void addBitmapFaces(Font& font) {
     for (const FaceFile& ff : kBitmapFull) {
-        addFace(font, openFace(std::string(kMisc) + ff.path, 10, true, false, 0), ff.charmap,
-                nullptr);
+        std::string path = miscFont(ff.path);
+        if (!path.empty()) addFace(font, openFace(path, 10, true, false, 0), ff.charmap, nullptr);
     }
     for (const FaceFile& ff : kBitmapHalf) {
+        std::string path = miscFont(ff.path);
+        if (path.empty()) continue;
         size_t before = font.faces.size();
-        addFace(font, openFace(std::string(kMisc) + ff.path, 10, true, false, 0), ff.charmap,
-                nullptr);
+        addFace(font, openFace(path, 10, true, false, 0), ff.charmap, nullptr);
         if (font.faces.size() > before) break;
     }
 }
 
+struct FaceChoice {
+    std::string path;
+    int index = 0;  // the face within a collection (.ttc)
+};
+
+// The file fontconfig gives for `family`, when the match really is that family (a
+// match always gives some font, often one without Japanese).
+bool matchFamily(const char* family, FaceChoice* out) {
+    FcPattern* want = FcPatternCreate();
+    if (want == nullptr) return false;
+    FcPatternAddString(want, FC_FAMILY, reinterpret_cast<const FcChar8*>(family));
+    FcConfigSubstitute(nullptr, want, FcMatchPattern);
+    FcDefaultSubstitute(want);
+    FcResult result = FcResultNoMatch;
+    FcPattern* got = FcFontMatch(nullptr, want, &result);
+    FcPatternDestroy(want);
+    if (got == nullptr) return false;
+    bool same = false;
+    FcChar8* name = nullptr;
+    for (int i = 0; !same && FcPatternGetString(got, FC_FAMILY, i, &name) == FcResultMatch; ++i)
+        same = FcStrCmpIgnoreCase(name, reinterpret_cast<const FcChar8*>(family)) == 0;
+    FcChar8* file = nullptr;
+    int index = 0;
+    if (same && FcPatternGetString(got, FC_FILE, 0, &file) == FcResultMatch) {
+        if (FcPatternGetInteger(got, FC_INDEX, 0, &index) != FcResultMatch) index = 0;
+        out->path = reinterpret_cast<const char*>(file);
+        out->index = index;
+    } else {
+        same = false;
+    }
+    FcPatternDestroy(got);
+    return same;
+}
+
+// Outline faces to try, best first: the families through fontconfig, then the files.
+const std::vector<FaceChoice>& gothicChoices() {
+    static const std::vector<FaceChoice> choices = [] {
+        std::vector<FaceChoice> list;
+        if (FcInit() == FcTrue) {
+            for (const char* family : kGothicFamilies) {
+                FaceChoice c;
+                if (matchFamily(family, &c)) list.push_back(c);
+            }
+        }
+        for (const char* path : kGothic) list.push_back(FaceChoice{path, 0});
+        return list;
+    }();
+    return choices;
+}
+
 void addGothicFace(Font& font, int size, bool bold) {
-    for (const char* path : kGothic) {
-        TTF_Font* f = openFace(path, size, !font.smooth, bold, 0);
+    for (const FaceChoice& c : gothicChoices()) {
+        TTF_Font* f = openFace(c.path, size, !font.smooth, bold, 0, c.index);
         if (f == nullptr) continue;
-        TTF_Font* outline = font.smooth ? openFace(path, size, false, bold, 1) : nullptr;
+        TTF_Font* outline = font.smooth ? openFace(c.path, size, false, bold, 1, c.index) : nullptr;
         addFace(font, f, Charmap::Unicode, outline);
         return;
     }
@@ -378,9 +453,10 @@ int32_t createFont(int size, int thickness, int fontType) {
     if (font.faces.empty()) addBitmapFaces(font);  // any face rather than none
     if (font.faces.empty() && !g_warnedNoFace) {
         notice(
-            "No font found (looked for /usr/share/fonts/opentype/ipafont-gothic/ipag.ttf "
-            "and others): every character is drawn as a box. Install the fonts-ipafont-gothic "
-            "and xfonts-mplus packages.");
+            "No Japanese font found (asked fontconfig for IPAGothic and others, and looked for "
+            "/usr/share/fonts/opentype/ipafont-gothic/ipag.ttf): every character is drawn as "
+            "a box. Install IPAGothic (Debian: fonts-ipafont-gothic; Arch: otf-ipafont; "
+            "Fedora: ipa-gothic-fonts) and the M+ bitmap fonts (Debian: xfonts-mplus).");
         g_warnedNoFace = true;
     }
     font.ascent = font.faces.empty() ? size : font.faces.front().ascent;

@@ -8,7 +8,7 @@ packages=(
   libsdl2-dev libsdl2-image-dev libsdl2-ttf-dev libsdl2-mixer-dev
   nlohmann-json3-dev libtomlplusplus-dev libvorbis-dev
   libgtest-dev libgmock-dev libbenchmark-dev
-  libfreetype-dev xfonts-mplus fonts-ipafont-gothic fonts-ipafont-mincho freepats
+  libfreetype-dev libfontconfig-dev xfonts-mplus fonts-ipafont-gothic fonts-ipafont-mincho freepats
   clang xvfb xdotool libxfixes-dev
 )
 missing=()

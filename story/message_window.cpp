@@ -10,6 +10,7 @@
 #include "base/cursor.h"
 #include "base/draw.h"
 #include "base/input.h"
+#include "base/options.h"
 #include "base/scene.h"
 #include "data/inventory.h"
 #include "field/map_data.h"
@@ -192,10 +193,25 @@ void start() {
 }
 
 // Typing and the line waits of one frame.
+// Bytes typed this frame at the player's message speed: one full-width character a
+// frame as the game always did, one every other frame, or two.
+int32_t typingStep() {
+    static int32_t slowFrame = 0;
+    switch (gameOptions.messageSpeed) {
+        case MESSAGE_SLOW:
+            slowFrame ^= 1;
+            return slowFrame != 0 ? 2 : 0;
+        case MESSAGE_FAST:
+            return 4;
+        default:
+            return 2;
+    }
+}
+
 void typeLine() {
     if (m.pageDone) return;
     int i = m.messageLine;
-    m.typedBytes[i] += 2;
+    m.typedBytes[i] += typingStep();
     char src[TEXT_LINE_BYTES];
     sourceLine(m.messagePage + i, src);
     if (static_cast<int32_t>(std::strlen(src)) >= m.typedBytes[i]) return;

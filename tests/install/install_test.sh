@@ -27,8 +27,9 @@ for f in bin/vesk share/vesk/material/picture/enc/kao.enc \
          share/metainfo/io.github.oruneth.Vesk.metainfo.xml; do
   [ -e "$prefix/$f" ] || fail "$f was not installed"
 done
+[ -s "$prefix/share/man/man6/vesk.6.gz" ] || fail "the manual page was not installed"
 for size in 16 22 24 32 48 64 128 256; do
-  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/vesk.png
+  icon=$prefix/share/icons/hicolor/${size}x${size}/apps/io.github.oruneth.Vesk.png
   [ -s "$icon" ] || fail "icon $icon was not installed"
   # The PNG header holds width and height as big-endian words at bytes 16..23.
   dims=$(od --endian=big -An -tu4 -j16 -N8 "$icon" | tr -s ' ' | sed 's/^ //')
@@ -36,36 +37,14 @@ for size in 16 22 24 32 48 64 128 256; do
 done
 [ ! -e "$prefix/share/vesk/material/.generated" ] || fail "the build stamp was installed"
 
-# The prologue route up to the story select's top menu, then three rows down to the save
-# entry and the first book.
-back=$(awk -F'[:,]' '/"frame"/ { f = $2 + 0 } /"name": "story select"/ { print f }' \
-  "$routes/prologue.checkpoints.json")
-[ -n "$back" ] || fail "the prologue route has no 'story select' checkpoint"
-route=$tmp/route.txt
-awk -v last="$back" '/^#/ || $1 + 0 <= last' "$routes/prologue.txt" >"$route"
-printf '%d Down\n%d Down\n%d Down\n%d Z\n%d Z\n' $((back + 10)) $((back + 30)) $((back + 50)) \
-  $((back + 70)) $((back + 170)) >>"$route"
-end=$((back + 260))
-
 chmod -R a-w "$prefix"
 touch "$tmp/before"
 sleep 1
-export HOME=$tmp/home XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config
-mkdir -p "$HOME"
-cd "$tmp"  # not the build tree: the game must not find material/ in the current directory
-"$prefix/bin/vesk" --headless --fast --seed 1 --frames "$end" --input "$route" \
-  --dump-state $((end - 1)):"$tmp/end.json" 2>"$tmp/stderr" || {
-  cat "$tmp/stderr" >&2
-  fail "the installed game did not run"
-}
+bash "$(dirname "$0")/play_into_save.sh" "$prefix/bin/vesk" "$routes" "$tmp"
 written=$(find "$prefix" -newer "$tmp/before" -print)
 [ -z "$written" ] || fail "the game wrote into the installation: $written"
-[ -s "$XDG_DATA_HOME/vesk/DravimondSeveData1" ] || {
-  cat "$tmp/stderr" >&2
-  ls -lR "$tmp/data" >&2 || true
-  fail "no save in $XDG_DATA_HOME/vesk"
-}
-[ -s "$XDG_DATA_HOME/vesk/DravimondSystemData" ] || fail "no slot summary in $XDG_DATA_HOME/vesk"
+export HOME=$tmp/home XDG_DATA_HOME=$tmp/data XDG_CONFIG_HOME=$tmp/config
+cd "$tmp"
 
 # Without --data and without material/ anywhere: a clear message and status 1.
 mkdir "$tmp/lonely"

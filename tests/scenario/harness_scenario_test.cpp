@@ -199,3 +199,34 @@ TEST_F(ScenarioTest, WhatTheGameCannotRunWithoutEndsItWithStatusOneAndSaysWhy) {
 }
 
 }  // namespace
+
+namespace {
+
+// --help names the keys, the files and the options before the harness flags; --version
+// the version and the licence. Both end at once with status 0 and open no window.
+TEST_F(ScenarioTest, HelpAndVersionAreForPlayers) {
+    const std::string out = path("out.txt");
+    int raw = std::system((std::string(VESK_EXE) + " --version >" + out + " 2>&1").c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    std::ifstream vin(out);
+    std::stringstream version;
+    version << vin.rdbuf();
+    EXPECT_EQ(version.str().rfind("vesk 1.08\n", 0), 0u) << version.str();
+    EXPECT_NE(version.str().find("GPL-3.0-or-later"), std::string::npos);
+
+    raw = std::system((std::string(VESK_EXE) + " --help >" + out + " 2>&1").c_str());
+    ASSERT_TRUE(WIFEXITED(raw));
+    EXPECT_EQ(WEXITSTATUS(raw), 0);
+    std::ifstream hin(out);
+    std::stringstream help;
+    help << hin.rdbuf();
+    const std::string h = help.str();
+    for (const char* want : {"Keys:", "F1", "F12", "Files:", "VESK.ini", "--data", "--version",
+                             "Options of the test harness:", "--headless", "vesk(6)"}) {
+        EXPECT_NE(h.find(want), std::string::npos) << want;
+    }
+    EXPECT_LT(h.find("Keys:"), h.find("--headless")) << "the player's part comes first";
+}
+
+}  // namespace

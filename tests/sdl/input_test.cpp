@@ -40,16 +40,16 @@ TEST(InputTest, ScancodeTableAgreesWithKeyNames) {
     EXPECT_GT(checked, 80);
 }
 
-TEST(InputTest, KeyEventsDriveKeyStatesAndPadBits) {
+// Keys are key states only: the game's input layer turns them into pad bits in joypad
+// mode, by the keys the player bound.
+TEST(InputTest, KeyEventsDriveKeyStatesNotPadBits) {
     struct Case {
         SDL_Scancode scancode;
         int code;
-        int padBit;
     } cases[] = {
-        {SDL_SCANCODE_UP, kit::KEY_UP, kit::PAD_UP},     {SDL_SCANCODE_KP_2, kit::KEY_NUMPAD2, kit::PAD_DOWN},
-        {SDL_SCANCODE_Z, kit::KEY_Z, 16},                {SDL_SCANCODE_X, kit::KEY_X, 32},
-        {SDL_SCANCODE_W, kit::KEY_W, 2048},              {SDL_SCANCODE_SPACE, kit::KEY_SPACE, 8192},
-        {SDL_SCANCODE_ESCAPE, kit::KEY_ESCAPE, 4096},    {SDL_SCANCODE_V, kit::KEY_V, 0},
+        {SDL_SCANCODE_UP, kit::KEY_UP}, {SDL_SCANCODE_KP_2, kit::KEY_NUMPAD2},
+        {SDL_SCANCODE_Z, kit::KEY_Z},   {SDL_SCANCODE_X, kit::KEY_X},
+        {SDL_SCANCODE_W, kit::KEY_W},   {SDL_SCANCODE_SPACE, kit::KEY_SPACE},
     };
     for (const Case& c : cases) {
         kittest::pushKey(c.scancode, true);
@@ -57,12 +57,11 @@ TEST(InputTest, KeyEventsDriveKeyStatesAndPadBits) {
         uint8_t keys[256] = {};
         kit::keyStates(keys);
         EXPECT_EQ(keys[c.code], 1) << SDL_GetScancodeName(c.scancode);
-        EXPECT_EQ(kit::padInputState(kit::INPUT_KEY_PAD1), c.padBit) << SDL_GetScancodeName(c.scancode);
+        EXPECT_EQ(kit::padInputState(kit::INPUT_KEY_PAD1), 0) << SDL_GetScancodeName(c.scancode);
         kittest::pushKey(c.scancode, false);
         kit::processMessages();
         kit::keyStates(keys);
         EXPECT_EQ(keys[c.code], 0);
-        EXPECT_EQ(kit::padInputState(kit::INPUT_KEY_PAD1), 0);
     }
 }
 
@@ -77,7 +76,7 @@ TEST(InputTest, ScriptedInputIsAddedToRealInput) {
     kit::keyStates(keys);
     EXPECT_EQ(keys[kit::KEY_C], 1);
     EXPECT_EQ(keys[kit::KEY_LEFT], 1);
-    EXPECT_EQ(kit::padInputState(kit::INPUT_KEY_PAD1), 64 | kit::PAD_LEFT | (1 << 10));
+    EXPECT_EQ(kit::padInputState(kit::INPUT_KEY_PAD1), 1 << 10);
     EXPECT_EQ(kit::padInputState(0x1002), 0) << "only the first pad exists";
     kit::setScriptedKeys(nullptr);
     kit::setScriptedPad(0);
