@@ -4,6 +4,7 @@
 #include <SDL2/SDL_image.h>
 #include <SDL2/SDL_ttf.h>
 #include <fcntl.h>
+#include <sys/resource.h>
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -106,6 +107,41 @@ bool makeDirs(const std::string& dir) {
     return stat(dir.c_str(), &st) == 0 && S_ISDIR(st.st_mode);
 }
 
+// VESK_PRESENT_STATS=N: from the N-th present on, count presents, wall time and the
+// process's CPU time, and print them when the kit ends (scripts/present_bench.py).
+struct PresentStats {
+    long from = -1;
+    long presents = 0;
+    uint32_t startMs = 0;
+    double startCpu = 0;
+};
+PresentStats g_stats;
+
+double processCpuMs() {
+    rusage r{};
+    getrusage(RUSAGE_SELF, &r);
+    return (r.ru_utime.tv_sec + r.ru_stime.tv_sec) * 1000.0 +
+           (r.ru_utime.tv_usec + r.ru_stime.tv_usec) / 1000.0;
+}
+
+void countPresent() {
+    if (g_stats.from < 0) return;
+    if (++g_stats.presents == g_stats.from) {
+        g_stats.startMs = SDL_GetTicks();
+        g_stats.startCpu = processCpuMs();
+        std::fprintf(stderr, "kit: present stats start\n");
+        std::fflush(stderr);
+    }
+}
+
+void printPresentStats() {
+    if (g_stats.from < 0 || g_stats.presents <= g_stats.from) return;
+    std::fprintf(stderr, "kit: present stats: %ld presents in %u ms, %.1f ms CPU\n",
+                 g_stats.presents - g_stats.from, SDL_GetTicks() - g_stats.startMs,
+                 processCpuMs() - g_stats.startCpu);
+    std::fflush(stderr);
+}
+
 // Copies the frame to the window, scaled by the largest integer factor that fits and
 // centred (black bars around it in fullscreen), and presents it: the frame's pixels are
 // uploaded to the presenter, which scales them (on the GPU when it is accelerated).
@@ -136,6 +172,7 @@ void presentFrame() {
                  kScreenH * scale};
     SDL_RenderCopy(c.presenter, c.screen, nullptr, &dst);
     SDL_RenderPresent(c.presenter);
+    countPresent();
 }
 
 // The window's renderer: an accelerated one with vsync unless VESK_RENDERER=software
@@ -161,6 +198,7 @@ bool openPresenter() {
     if (c.screen == nullptr) return false;
     SDL_SetTextureBlendMode(c.screen, SDL_BLENDMODE_NONE);
     SDL_SetTextureScaleMode(c.screen, SDL_ScaleModeNearest);
+    if (const char* from = std::getenv("VESK_PRESENT_STATS")) g_stats.from = std::atol(from);
     if (std::getenv("VESK_SHOW_RENDERER") != nullptr) {
         std::fprintf(stderr, "kit: presenting through %s%s%s\n", info.name,
                      c.presenterAccelerated ? " (accelerated)" : " (software)",
@@ -605,6 +643,7 @@ void sleepMs(int ms) {
 
 void end() {
     Core& c = core();
+    printPresentStats();
     releaseKeyInputsOnEnd();
     releaseFontsOnEnd();
     releaseImagesOnEnd();
