@@ -161,8 +161,9 @@ void beforeFrame(int frame) {
     // A headless frame nobody sees is played without touching pixels. Serve mode may be
     // asked for a screenshot after any step, so it draws every frame.
     const HarnessOptions& o = gRun.options;
+    // A scripted F12 writes the frame as the player sees it, so that frame is drawn too.
     if (o.headless && !o.serve && !o.drawEveryFrame)
-        kit::setDrawing(o.screenshots.count(frame) > 0);
+        kit::setDrawing(o.screenshots.count(frame) > 0 || keys[0x58] != 0);
     if (!typed.empty()) kit::typeScriptedText(typed.c_str());
 }
 

@@ -17,9 +17,9 @@ import zlib
 ROOT = os.path.dirname(os.path.dirname(os.path.abspath(__file__)))
 SHOTS = [  # file, checkpoint name (None: the title), frames after it
     ("title", None, 200),
-    ("field", "mine", 40),
+    ("field", "capital", 60),
     ("battle", "balrog battle", 150),
-    ("camp", "camp", 20),
+    ("items", "camp", 20),
 ]
 
 
