@@ -393,7 +393,7 @@ void drawScreenshotNotice() {
     } else {
         std::snprintf(text, sizeof text, "%s", "画面を保存できませんでした");
     }
-    const int w = textPixels(text, 10);
+    const int w = textPixels(text, kFontSize);
     kit::setBrightness(255, 255, 255);
     kit::setBlendMode(1, 176);
     kit::drawBox(2, 2, 2 + w + 10, 18, kit::color(0, 0, 0), true);
