@@ -192,15 +192,13 @@ void start() {
     m.messageState = MSG_SHOWING;
 }
 
-// Typing and the line waits of one frame.
 // Bytes typed this frame at the player's message speed: one full-width character a
 // frame as the game always did, one every other frame, or two.
 int32_t typingStep() {
-    static int32_t slowFrame = 0;
     switch (gameOptions.messageSpeed) {
         case MESSAGE_SLOW:
-            slowFrame ^= 1;
-            return slowFrame != 0 ? 2 : 0;
+            m.slowTick ^= 1;
+            return m.slowTick != 0 ? 2 : 0;
         case MESSAGE_FAST:
             return 4;
         default:
@@ -208,6 +206,7 @@ int32_t typingStep() {
     }
 }
 
+// Typing and the line waits of one frame.
 void typeLine() {
     if (m.pageDone) return;
     int i = m.messageLine;

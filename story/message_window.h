@@ -58,6 +58,7 @@ struct MessageWindow {
 
     PortraitSlot portraits[2];  // left at (2, 111), right at (254, 111)
 
+    int32_t slowTick = 0;  // the slow message speed types on every other frame
     int32_t savedFacing = -1;  // of the event the message command turned, -1 = none
     int32_t facingSlot = 0;
 };

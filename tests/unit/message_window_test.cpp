@@ -6,6 +6,7 @@
 
 #include "assets/sound.h"
 #include "base/input.h"
+#include "base/options.h"
 #include "base/scene.h"
 #include "data/inventory.h"
 #include "field/map_data.h"
@@ -115,6 +116,30 @@ TEST_F(MessageTest, TypesTwoBytesAFrameAndWaitsAfterAFullStop) {
     EXPECT_EQ(messageWindow.messageLine, 1);
     frame();
     EXPECT_EQ(shown(1), "え");
+}
+
+// The options' message speed: one character every other frame, or two a frame.
+TEST_F(MessageTest, MessageSpeedTypesSlowerOrFaster) {
+    struct Case {
+        int speed;
+        std::vector<std::string> typed;  // line 0 after each of six frames
+    } cases[] = {
+        {MESSAGE_SLOW, {"あ", "あ", "あい", "あい", "あいう", "あいう"}},
+        {MESSAGE_FAST, {"あい", "あいうえ", "あいうえお", "あいうえお", "あいうえお", "あいうえお"}},
+    };
+    for (const Case& c : cases) {
+        gameOptions.messageSpeed = c.speed;
+        text(kFirst, {"あいうえお"});
+        open({CMD_MESSAGE, kFirst, MARK_END_LIST});
+        frame();  // start
+        std::vector<std::string> typed;
+        for (int f = 0; f < 6; ++f) {
+            frame();
+            typed.push_back(shown(0));
+        }
+        EXPECT_EQ(typed, c.typed) << "speed " << c.speed;
+        messageWindow = MessageWindow{};
+    }
 }
 
 TEST_F(MessageTest, HoldingSpaceShowsPagesAtOnceAndTurnsThem) {
