@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the modules' state meets: start-up initialisation, the loading stages that
 // belong to other modules, and the reset that puts everything back to its start-up
 // values (tests start from it).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command line of the game and its headless harness:
 //   vesk [--headless] [--fast] [--seed N] [--frames N] [--input FILE]
 //        [--screenshot FRAME:PATH]... [--dump-state FRAME:PATH]... [--data DIR] [--serve]

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Serve mode of the harness (--serve): the game pauses after every step and takes its
 // next input from stdin, so a tool that builds input scripts by playing can look at the
 // state before it chooses the next key, in one run of the game.

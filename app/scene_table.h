@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every scene the game runs, wired in one table: its flag slot, its update and draw,
 // and the reset that puts its state back to its start-up values. Start-up installs
 // the whole table and the state reset runs its resets, so the game and the tests

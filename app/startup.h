@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Program entry, the staged start-up behind the loading screen, the main loop and
 // frame pacing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The title menu: a picture with the logo, a pulsing prompt, then three choices:
 // a new game, load a saved game, or the volume settings.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The data directory: the one holding material/, read only. Every picture, sound and
 // map the game loads is found from here.
 #pragma once

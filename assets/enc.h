@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The .enc picture files: an image file squeezed with a one-escape-byte LZ code.
 //
 // Layout (little-endian):

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture sheets: loaded once at start-up and kept for the whole run. Scenes draw
 // rectangles of them. Every handle is -1 until its sheet has loaded.
 #pragma once

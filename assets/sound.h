@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three sound tables: effects, MP3-table music (OGG Vorbis files here) and MIDI
 // music. Scenes name a sound by its slot number. Only one music track is meant to play
 // at a time.

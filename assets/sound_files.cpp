@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Which file each filled sound slot plays. The asset generator writes these files.
 #include "assets/sound_files.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Menu cursors moved by the repeating direction. They never wrap; a move plays the
 // given sound effect, pushing against an end plays nothing.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Drawing primitives shared by every scene: sheet rectangles, texts, the selection
 // colour, the game fonts and the looping frame animation.
 #pragma once

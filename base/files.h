@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's files on disk: reading one whole, and replacing one so that a crash or a
 // second copy of the game never leaves it half written. Saves, records and settings all
 // use the same replacement.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's heap: set up first thing in main (and by the benchmarks, to measure the same).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Ini text in the private-profile style: [section] lines and key=value lines; names
 // compare without case; a value is read as its leading integer.
 #pragma once

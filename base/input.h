@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Logical input, refreshed once per frame by the dispatcher before any scene runs:
 // a direction with key repeat (cursors), a direction without repeat (walking),
 // pressed-button flags and held states. Two modes: joypad and keyboard.

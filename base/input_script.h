@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Input scripts of the harness: one command per line, `#` starts a comment;
 // `START[-END] KEY...` holds the named keys during main-loop frames START..END;
 // `FRAME Text:WORDS` types WORDS (UTF-8, the rest of the line) into the active text entry

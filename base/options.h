@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's options (the F1 screen): the keys and controller buttons of each action,
 // the message speed and whether the game keeps running while its window is not the
 // active one. Stored in VESK.ini, sections [Keys], [Pad] and [Options]; a value that

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The options screen, opened with F1 over any screen: the game pauses under it (no
 // update, no play clock, no fade runs; the screens below are still drawn). Rows: the
 // keys and controller button of each action, the message speed, running in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Short full-screen effects over whatever scenes are active: the encounter wipe before
 // a battle, the screen shake, and the flash that fades a picture out of white.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the game's files live. The data directory holds material/ (read only is fine).
 // The player's own files (slots, summary, records, settings, screenshots) go to the
 // user's directories: $XDG_DATA_HOME/vesk/ (default ~/.local/share/vesk/) and

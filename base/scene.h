@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The scene dispatcher. Every screen is a scene: an update and a draw operation and
 // an activity flag. Once per frame the dispatcher reads the input, runs the updates of
 // the active scenes in a fixed order, clears the pressed flags, runs the draws in

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The settings file VESK.ini in the user's settings directory (base/paths.h): section
 // "Music" with the three volumes, read twice at start-up and written when the volume
 // screen is left; section "Window" with the player's window (read before the window

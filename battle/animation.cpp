@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sprite animation of the battle: attack steps from the unit's frame lists, the walk
 // back home, the battle effects and the bouncing numbers.
 #include <cstdlib>

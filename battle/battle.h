@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle scene (SCENE_BATTLE) and the battle result scene (SCENE_BATTLE_RESULT):
 // the operations the phases share across the battle's files.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle's state: thirteen slots (party 0..3, enemies 4..12), each a copy of a
 // unit record and a record of its temporary state, the global variables of the
 // running battle and the list of phases its update steps through.

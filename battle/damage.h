@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The numbers of one attack: which techniques fire, whether the hit lands, how much
 // damage it does, the ailments it builds up, stagger and stun, and weapon growth.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle screen: background, party panel, units back to front with their gauges
 // and icons, target hints, effects, the command menu, numbers, notices and banners.
 #include "base/draw.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Hints over the units while the player chooses: the arrow and the hit chance over the
 // chosen target (for a trait, its success chance), and over each party member the
 // chance to evade the enemy most likely to hit it. Each hint takes the free place

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Pieces the battle screen's drawing files share: where the small pictures lie on the
 // sheets, shadowed text and the gauges.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The units on the battle screen: the sprite (a sinking enemy cut shorter), the stun and
 // stagger marks, the 16-pixel ailment icons, the icons of the traits lying on the unit,
 // and its gauges; the shared pieces (shadowed text, gauges) of the battle's drawing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rows of the battle effect table (see effect_table.h). Frames are 64 x 64 (the
 // awakening 96 x 96) on rows of the 640-pixel-wide animation sheet; one effect a row,
 // the rows above and below the banner strip at y 768..959.

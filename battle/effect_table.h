@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle effect table: one row per effect number the battle plays (weapon hits,
 // element magic, trait effects, technique reactions, ailment ticks and the awakening).
 // Each row says where its frames lie on the animation sheet, how long each frame is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Enemies choose a target by fixed weights that favour the front position.
 #include <cstdlib>
 

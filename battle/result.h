@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of a battle: spoils, the victory count-up, the battle result scene that pays
 // gold, skill points and EXP and raises levels, the defeat and the awakening.
 #pragma once

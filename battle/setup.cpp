@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first frame of every battle: slots from their templates, the party from the
 // roster (or the script's fixed party), the enemies from the map's encounter tiers or
 // the script's fixed list, the timers and the battle music.

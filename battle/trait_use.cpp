@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 特異 command from the choice on the trait page to the end of the trait's effect:
 // the target, the cost, the success rolls, and the effect by its code (the shared kinds
 // 1000..1008) or by the trait itself (the traits with an effect of their own). Damage

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Traits in battle: the dark matter the 蓄積 command gathers, the effects that traits
 // lay on the field or on slots with their timers, and learning a trait in battle.
 // The effect timers are runtime words of the trait rows; the trait table itself is

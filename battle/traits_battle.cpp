@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The rules of traits in battle: which trait the page may use, the success chance, the
 // healing and stat formulas and their undo, the music time stop pauses; the tally of
 // commands and trait kinds the state dump shows.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 特異 command: the trait chosen on the character screen's trait page is paid for
 // with dark matter and played out here, by its effect code (the shared kinds 1000..1008
 // and the traits with an effect of their own). The formulas are free functions so that

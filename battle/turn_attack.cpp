@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The attack chain: which techniques fire, their notices, the approach and the hit,
 // the follow-up hit, hit and damage, the shake, the HP gauge (damage or healing) and
 // the battle effects.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The clock and the start of a turn: every slot's timer runs down by its speed until
 // one runs out; that slot's turn starts with its ailments and its command table. The
 // battle scene's update sends each phase to its handler.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The command menu of a party member, its nine commands and the choice of a target
 // (an opponent to attack, or a party member to heal); the refusal notice.
 #include <cstdio>

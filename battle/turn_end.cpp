@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The end of an action: KO and revival, the sinking of a fallen enemy, the chain's
 // next step (the ailment turn, extra attacks, the pre-emptive strike's return, the
 // counterattack, the next of several targets), the delay of the turn, and escape.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the turn flow: the constants and helpers its files share and one handler per
 // phase. The phases run in four files along the turn: the clock and the start of a
 // turn; the command menu and target choice; the attack chain; the end of an action,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The helpers every file of the turn flow uses.
 #include <cstdio>
 #include <cstdlib>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle's frames in the real game, headless: the battle route of tests/scenario/battle
 // (built by playing, from the save vesk_battle_start_save writes through the real
 // start-up) played frame by frame, every command and every trait kind used in four

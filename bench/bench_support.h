@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared by the benchmarks: the headless kit, and frames timed one by one.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .enc decoding of a full tile-sheet-sized picture (320 x 6000, 32-bit BMP), and the
 // encoder that writes it.
 #include <benchmark/benchmark.h>

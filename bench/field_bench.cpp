@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The heaviest field frame: a full view of tiles, 49 events of which half wander,
 // drawn with the real sheets (run from the build directory). And entering a map.
 #include <benchmark/benchmark.h>

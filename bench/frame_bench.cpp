@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Frame costs of the shell, headless: an idle frame (dispatch, draw, present) and the
 // whole start-up.
 #include <benchmark/benchmark.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Cost of a text-heavy frame with the SDL kit, headless, after the glyph cache is warm:
 // ten lines of 24 full-width characters in each of three fonts (plain 10, plain 11,
 // smoothed 14 with a black edge).

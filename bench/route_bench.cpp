@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The real game, frame by frame, headless (run from the build directory). Frame costs are
 // CPU time of the main thread (CLOCK_THREAD_CPUTIME_ID), so the mixer's thread and the
 // other processes on the machine do not count; wall times are reported beside them.

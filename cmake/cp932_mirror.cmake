@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Game text is cp932. GCC compiles our UTF-8 string literals to it (-fexec-charset=CP932);
 # other compilers (clang) know no execution character set but UTF-8, so for them every
 # source of a cp932 target is compiled from a mirror in ${VESK_CP932_DIR}: the same file

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The Debian package: `cpack -G DEB` in a build configured for Debian's games layout
 #   cmake -S . -B build-deb -DCMAKE_INSTALL_PREFIX=/usr -DCMAKE_INSTALL_BINDIR=games \
 #         -DVESK_DATADIR=share/games/vesk -DVESK_TESTS=OFF -DVESK_BENCH=OFF

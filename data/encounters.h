@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Choosing the monsters of a battle: the encounter tiers of the map for ordinary
 // battles, the fixed lists that events hand over for scripted ones, and the defeat
 // counters.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #pragma once
 // A gauge's filled width: `length` (the value's share of the width, computed in floating
 // point by each screen's own rule) truncated and held to 0..width. A loaded member far

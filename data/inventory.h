@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The party's one shared inventory of 500 entries, the gold and skill-point counters,
 // and the operations every screen uses to give, take, test, count and use items.
 // Worn equipment stays in the inventory: the entry names its wearer and the wearer's

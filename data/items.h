@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constant item table: every object the party can own is one row.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Operations that change unit records in the live roster: weapon and equipment
 // bonuses, proficiency, level-up, the physical condition, and recruiting, dismissing
 // and reordering members. Every operation that moves records between roster rows

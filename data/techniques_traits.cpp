@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "data/techniques_traits.h"
 
 const TechniqueRecord& technique(int t) {

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constant technique and trait tables. Techniques have a level bought with skill
 // points; traits are battle abilities arranged in one skill tree per element.
 #pragma once

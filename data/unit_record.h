@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The unit record: one fixed 2084-byte layout shared by party members and monsters,
 // the constant template and EXP tables, the live roster of the company and the pure
 // accessors of a record. The layout is also the save-file layout.

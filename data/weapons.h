@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The constant weapon table. A unit's weapon is a row number and a proficiency, not an
 // inventory item; the row gives the stat contribution, the way of attacking and the
 // development targets.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // An event record: one object on a map (stairs, doors, people, chests, traps) or one
 // story scene. 182 int32 words; the script of 75 command words starts at word 32.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field: the current map with the party leader in the middle of the screen,
 // moved one tile at a time; examining and stepping onto events, wanderers, the step
 // count toward random battles, and the drawing of background, tiles and sprites.

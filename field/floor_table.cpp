@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The floor records of the random dungeon (`floorRecords`, 50 dungeons x 50 floors),
 // built from the short authored list below: only dungeon 0 has floors. Every floor is a
 // map header plus the floor fields of floors.h.

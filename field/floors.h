@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random dungeon "vuve": floors carved anew on every entry (a depth-first corridor
 // digger, then walls shaped around the corridors), the floor banner shown before a new
 // floor fades in, and the floor-clear sequence that pays the prize and hands over to

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Map data: the tile grids of the 50 maps (read from material/etc/Map/MapData), the
 // map headers, tile walkability, the event tables, and the working set of the map
 // being shown (live event slots and the occupancy grid).

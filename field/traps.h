@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Traps and floor effects: a trap's immediate effect, the short effect animation played
 // over the paused field, then a fall through a pit or a damage line shown for three
 // seconds. Scripts use the same damage line.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camp menu: the hub opened from the field, the world map and the story select.
 // It shows the active members with their gauges and the party's counters, and opens
 // the item menu, equipment, members, formation, the input-mode switch and the volumes.

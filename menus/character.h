@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The character screens (SCENE_CHARACTER): one scene over the company's member list with
 // four tabs, status, techniques, traits and equipment with weapon development, and the
 // level-up view the battle result opens. The tab itself lives in the camp's `charTab`,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Weapon development: raising the weapon's proficiency with a secret book and building
 // the weapon into one of its development targets for Gold and a material.
 #include <cstdio>

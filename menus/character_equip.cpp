@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The equipment tab: choosing a slot, then an item of the slot's kind from the shared
 // inventory, with a preview of what the change does.
 #include <cstdio>

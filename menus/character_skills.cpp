@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The technique tab (raising technique levels for the party's Skill Points) and the
 // trait tab (browsing the trait table and the element trees).
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Character creation (SCENE_CREATE): the player designs one extra company member on a
 // sequence of pages (portrait, race, name, title, a roll of four point pools and their
 // distribution over stats, growth chances, element affinities and technique caps) and

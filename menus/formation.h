@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The formation screen: pick a member, then a second one, and the two exchange
 // roster rows. Rows 0..3 are the battle positions, the rest are reserves.
 #pragma once

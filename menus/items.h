@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The item menu: the inventory grouped by kind in tabs, the sort tab, using a
 // consumable on a roster character, and the list the shop buys from. It is opened
 // from the camp menu, from the battle's item command (itemFromBattle) and from the

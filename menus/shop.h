@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop (SCENE_SHOP): a fixed list of up to ten items sold for gold, and buying back
 // what the party owns through the item menu's sale mode. The shopkeeper speaks through
 // the message window on live event slots 0..2. Opened from the world map and the story

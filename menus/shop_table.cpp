@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in shop table: the three shops of the game (ids 1, 2 and 3) and empty
 // records for the rest. Each shop's lines are the text records 270 + 3 x (id - 1) + k
 // (k = 0 greeting, 1 follow-up line, 2 farewell) of content/texts/fixed.toml.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The volume screen: three editors (MIDI music, MP3 music, effects) that change a
 // volume while a sample plays, and write the settings file when the screen is left.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's crest, the picture of its window and desktop icons: a blue shield with a
 // gold rim and a white cross. Drawn at any size from the same shape, so the 16 px
 // icon and the 256 px one agree.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Key names as SDL spells them, mapped to our scan-code key numbering. Used by input
 // scripts; the SDL kit maps real key events with its own scancode table.
 #include <strings.h>

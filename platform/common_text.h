@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Conversions between the game's cp932 text and UTF-8 (console, window title, fonts).
 #pragma once
 

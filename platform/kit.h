@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Our thin game kit. Every window, drawing, text, sound, input and timing call of
 // the game goes through these free functions. Two implementations exist and one is
 // chosen at link time: kit_sdl (SDL2, the real game) and kit_record (no SDL; records

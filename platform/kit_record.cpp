@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording kit. Nothing is drawn or played; every call lands in kitrec::log().
 #include "platform/kit_record.h"
 

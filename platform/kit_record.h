@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The recording kit: what unit tests link instead of SDL. Every kit call is written
 // to a log that tests read; clock, keys, pads and failures are set by the test.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL kit: start-up and shutdown, the window, the 320 x 240 frame, the message pump
 // (fullscreen toggle, screenshots, pause on focus loss), the clock, message boxes and
 // the notices the player must see.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL kit: images (a table of {shared texture, source rectangle}), loading with the
 // transparent colour turned into alpha, and the drawing calls (images, boxes, blend
 // mode, brightness).

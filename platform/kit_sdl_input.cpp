@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL kit: keyboard and game controllers mapped to our key codes and joypad bits, plus
 // the scripted input the harness holds on top of them.
 #include <array>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // State shared by the parts of the SDL kit (window and frame, images, text, sound,
 // input). Only kit_sdl*.cpp and the kit's own tests include this header.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL kit: one-line text entry. Typed text (SDL text input, IME included) is kept as
 // cp932 within the entry's byte limit; Backspace removes one whole character, Return
 // finishes and Escape cancels when the entry allows it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL kit: tall pictures (the game's sheets, up to 320 x 11520) kept as bands of rows,
 // each band compressed as runs of equal pixels and made a texture only while it is drawn.
 // The software renderer keeps every texture as four bytes a pixel: the sheets whole

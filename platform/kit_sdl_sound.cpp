@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL kit: sound effects (Mix_Chunk, a few live copies each) and music (Standard MIDI
 // Files through SDL_mixer's built-in Timidity with Debian's freepats patches).
 //

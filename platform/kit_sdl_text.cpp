@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // SDL kit: fonts and text. Text is cp932 and laid out on the game's grid: a lead byte
 // starts a full-width cell `size` pixels wide, any other byte a half-width cell of
 // size / 2. Glyphs are rendered once in white per (font, character), kept as textures

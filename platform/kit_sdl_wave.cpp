@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects stored as the mixer plays them: 16-bit PCM at its rate. Such a file is
 // read once and its samples copied (a mono file widened) into one buffer of the exact
 // size; the mixer's own loader converts through several buffers of a few times that.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two record files of the installation (not of a save slot): the time stamps
 // scripts set the first time a story point is reached, and the scores, of which the
 // deepest floor of each random dungeon is kept.

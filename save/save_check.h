@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The values of a slot that has passed the tag check, tested before any of them
 // reaches the live game: a slot whose values no game of ours can hold is refused as
 // damaged instead of stranding the player or indexing past a table.

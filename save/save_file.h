@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The slot files and the slot summary file: writing the game into a slot, reading a
 // slot back into the live tables, and the progress block's words that no other
 // module keeps (script variables, the post-load fix-up mark, the identity tag).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The byte layouts of the slot files, the slot summary file and the two record files,
 // and the pure readers and writers of those bytes. Nothing here touches the game's
 // live tables or the disk, so every reader can be fed any bytes.

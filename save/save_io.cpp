@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "save/save_io.h"
 
 #include "base/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the slot, summary and record files live, and the file helpers they are read
 // and replaced with.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // One copy of the game at a time writes the save directory: the copy that holds an
 // advisory lock on it. A second copy plays on with saving off and says so on screen.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The save and load screens: the list of the three books of memory with the summary
 // of the book under the cursor, and a short result message before going on.
 #pragma once

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Proves the cp932 mirror (tools/cp932_tree.py) gives the same bytes as GCC's own
 -fexec-charset=CP932: every source a GCC build compiles to cp932 is compiled twice by
 GCC, once as it stands with -fexec-charset=CP932 and once from its mirror without it,

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays a route in two builds of the game (e.g. GCC's and clang's) and compares what
 # they show and hold: a screenshot and a state dump every STEP frames must be the same
 # bytes in both.

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the Debian package in build-deb/ (Debian's games layout: /usr/games/vesk, the
 # data in /usr/share/games/vesk), checks it with lintian (no errors), installs it with
 # apt, plays the installed game headless from the title into a save, and removes it

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Figures about the hand-made maps, read from content/maps/*.toml.
 
   python3 scripts/measure_places.py [--all-pairs] [--json FILE] [--music BUILD_DIR] [--check]

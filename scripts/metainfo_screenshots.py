@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Takes the screenshots the AppStream file shows (dist/screenshots/*.png) by playing
 the whole-game route headless: the title, a mine, a battle and the camp, each a named
 checkpoint of tests/routes/whole_game.checkpoints.json plus a few frames. The 320 x 240

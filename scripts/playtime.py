@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Estimates how long a new player takes to play the game through, from what the routes
 measure and a stated model of what a player does differently from a route.
 

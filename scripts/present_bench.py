@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Measures how the game presents its frames in a real window on an Xvfb display:
 presents per second with the game's own frame pacing, and the process's CPU time per
 frame, at window scale 1 and 3 and fullscreen on 1920 x 1080 and 3840 x 2160 screens.

@@ -1,11 +1,12 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Puts the SPDX licence tag on the first line of every source file the project keeps
 in git (after a #! line), or with --check lists the files that lack it and exits 1.
 
 Files without room for a comment (pictures, compressed inputs, JSON) and files that a
 tool writes whole (the route scripts, rebuilt by make_route.py) are covered by
-REUSE.toml instead. The game's content (content/) is left to --write content/ so that
-it can be tagged when nobody is rewriting it.
+REUSE.toml instead. The content and its test fixtures (TOML) are left to REUSE.toml too:
+their compiler reports mistakes by line, and tests count those lines.
 
 usage: spdx_tags.py --check | --write [PATH_PREFIX...]
 """
@@ -14,7 +15,7 @@ import sys
 
 TAG = "SPDX-License-Identifier: GPL-3.0-or-later"
 SLASH = (".cpp", ".h", ".cpp.in", ".h.in")
-HASH = (".py", ".sh", ".cmake", ".toml", "CMakeLists.txt", ".gitignore", "run")
+HASH = (".py", ".sh", ".cmake", "CMakeLists.txt", ".gitignore")
 SKIP_PREFIXES = ("tests/routes/", "tests/scenario/act3/route.txt", "tests/scenario/act4/route.txt",
                  "tests/scenario/battle/route.txt", "tests/contentc/world/", "dist/")
 
@@ -34,8 +35,6 @@ def files(prefixes):
         if not path or path.startswith(SKIP_PREFIXES) or comment_for(path) is None:
             continue
         if prefixes and not path.startswith(tuple(prefixes)):
-            continue
-        if not prefixes and path.startswith("content/"):
             continue
         yield path
 

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Counts the Japanese characters the player can read in the story and map scripts.
 
 Only the text inside the triple-quoted `script` blocks of content/story/*.toml and

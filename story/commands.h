@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event script commands: codes, mnemonics, word counts and what each operand
 // means. One table serves the interpreter and the content compiler's assembler.
 //

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Flow commands: ends, jumps, warps, waits, the blocks that skip to their mark, the
 // choice list, the roulette and the step quest.
 #include <algorithm>

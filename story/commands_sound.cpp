@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound commands: effects and music.
 #include "assets/sound.h"
 #include "platform/kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Stage commands: messages and questions, the runner's background picture, the
 // brightness commands, the flash and the shake.
 #include "base/overlays.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // World commands: items and chests, the party, saved objects and story data, battles,
 // traps, floors and save points.
 #include <algorithm>

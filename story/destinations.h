@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story select (the hub between episodes) and the destination select (the world
 // map), both built on one table of destinations.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The ending (SCENE_ENDING): a staff roll scrolls up at half a pixel per frame over a
 // series of full-screen pictures that advance on a 300-frame clock; on some pictures a
 // company member walks in, plays an animation and shows a portrait. When the roll has

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The staff roll of the ending and the pictures shown behind it. The roll and the
 // picture series are timed to end together: the roll is 3608 pixels long and passes
 // the top edge after 7696 frames; twenty pictures of 300 counted frames, the fades

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event runner (SCENE_EVENT): plays a story event on a full-screen picture, one
 // command per frame while no fade-in runs and no message window is open; the
 // choice-jump and roulette displays; where the game goes after a story.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "story/field_link.h"
 
 #include "base/scene.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What event scripts hand to modules that are written later: the battle set-up (fixed
 // enemies and the battle options), the floor-effect scene of traps, the random
 // dungeon's chest flag, the return point of the saved progress block and the time

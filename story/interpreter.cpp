@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script interpreter: one command per call (a leading sound costs no call).
 // Waiting commands return without moving `scriptPc` and are entered again next call;
 // a finished command is stepped over by the run loop unless it moved `scriptPc`

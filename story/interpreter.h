@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The event interpreter: runs the scripts of event records one command per call, in
 // field mode (examined and map-entry events) or runner mode (story scenes), and the
 // smaller interpreter for the event the leader steps onto. The event runner scene

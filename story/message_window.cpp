@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message window: types a script's text records two bytes a frame, three lines a
 // page, and runs the answers of the question commands.
 #include "story/message_window.h"

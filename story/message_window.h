@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The message window (SCENE_MESSAGE): shows a script's list of text records at the
 // bottom of the screen, typing each line, with up to two speaker portraits; asks the
 // script questions, the locked-chest question and the menus' yes/no question, and a

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the interpreter: the helpers the command families share and one handler per
 // command. A handler runs its command once and says how the run loop goes on.
 #pragma once

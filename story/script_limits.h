@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Numbers of the script format that both the event interpreter and the content
 // compiler's assembler rely on: how far the block commands search for their marks,
 // where the step quest continues, how long choice lists get, how a story event is

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The story events: 30 chapters of 50 event records that the event runner plays.
 // Scripts rewire the working copy as the story advances (it is not saved; every
 // program start begins from the built-in rows).

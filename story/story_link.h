@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the title, the story select and the scripts hand to the event runner: the story
 // event to play next, and the route flags that say which list an episode returns to.
 #pragma once

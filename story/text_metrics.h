@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // How wide the game's texts are drawn, and the boxes they are drawn in. Text is laid
 // out on a fixed grid: a cp932 lead byte starts a full-width cell as wide as the
 // font's size, any other byte a half-width cell of half that. The message window and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The built-in text table: every dialogue, narration and prompt of the game lives in
 // fixed 512-byte records of up to ten cp932 lines. Start-up copies the built-in rows
 // into the working table.

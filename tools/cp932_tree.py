@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Copies C++ sources into OUT_ROOT with the text of every plain string literal turned
 from UTF-8 into cp932 octal escapes, so that a compiler without -fexec-charset=CP932
 (clang) puts the same bytes into the game's texts as GCC does with it.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes .enc picture files (the format assets/enc.h reads). Build-time only: used by
 // the enc-encode command and the asset generator.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // enc-encode IN OUT: writes IN (any file, usually a BMP) as the .enc file OUT.
 #include <cstdio>
 #include <vector>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A synthetic pixel-art picture as a BMP file: 16 x 16 cells of flat colours, bricks,
 // checkers, stripes and outlined sprites on the magenta key colour, with a small
 // palette. Stands in for a sheet when measuring the encoder and the decoder.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The picture half of the asset generator: every sheet decodes to a picture of the
 // size the screens expect, the rectangles the screens cut hold pictures, random-floor
 // tile sets cover every tile their shaping can write, and the output is reproducible.

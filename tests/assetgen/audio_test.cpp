@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Tests of the asset generator's audio half: the files it writes for every filled sound
 // slot, read back with independent readers (WAV header, a small SMF parser, libvorbisfile).
 #include "tools/assetgen/audio.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the suites read the generator's output. ctest hands them the tree the build
 // generated (VESK_GENERATED_DIR: the directory holding material/), made once from the
 // same sources; generating it again in every test process would cost seconds per test.

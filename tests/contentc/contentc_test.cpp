@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content compiler against the real content and against small broken files: every
 // mistake must come back as "file:line: reason".
 #include <gtest/gtest.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places and the story: a small world compiled and checked word by word, and
 // broken maps and scripts with the "file:line: reason" they must give.
 #include <gtest/gtest.h>

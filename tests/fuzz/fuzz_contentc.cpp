@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the content compiler's reading of maps and story events (TOML, tile
 // rows, event scripts, text blocks) takes any bytes as one map file or one story file
 // beside a small fixed world and fixed records. Errors are expected; it must not crash.

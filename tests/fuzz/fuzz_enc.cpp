@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: .enc decoding of arbitrary bytes. The destination is exactly the
 // decoded size on the heap, so any write past it or read past the input trips ASan.
 #include <cstdint>

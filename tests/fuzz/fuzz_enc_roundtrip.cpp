@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // libFuzzer target: whatever the encoder writes, the decoder gives back unchanged.
 #include <cstdint>
 #include <cstdlib>

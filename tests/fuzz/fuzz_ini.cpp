@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the settings reader and writer take any bytes; a value written is read
 // back unchanged.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Fuzz target: the harness's input-script parser must reject or accept any text
 // without crashing, and what it accepts must stay within the key table.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Feeds any bytes to the readers of the slot files, the slot summary file and the two
 // record files. The first byte picks the reader; the rest is the file.
 #include <cstddef>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Takes a whole slot file and plays from it: the game starts up as it does for the
 // player (recording kit), the file goes into book I, the load screen loads it with its
 // checks and fix-ups, and a few hundred frames of field, camp, item and character

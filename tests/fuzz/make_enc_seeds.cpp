@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes a seed corpus of valid .enc files (and their raw inputs, for the round-trip
 // target) into two directories: make_enc_seeds ENC_DIR RAW_DIR.
 #include <cstdio>

@@ -1,4 +1,5 @@
 #!/bin/sh
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Builds the fuzz targets with clang (libFuzzer + ASan + UBSan) and runs one.
 #   tests/fuzz/run.sh [SECONDS] [decode|roundtrip|input_script|ini|contentc|save|slot] [WORK_DIR]
 # Defaults: 60 seconds, decode, build-fuzz/ under the source tree. The corpus grows

@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Installs the built game into a temporary prefix, makes the tree read-only and plays the
 # installed binary headless from the title into a save: the game must find its data in
 # share/vesk by itself, write nothing into the prefix and keep the save in the player's

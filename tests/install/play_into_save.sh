@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays an installed game headless from the title into a save, as a player would: the
 # prologue route up to the story select's top menu, then three rows down to the save
 # entry and the first book. HOME and the XDG directories are set to WORK_DIR/home,

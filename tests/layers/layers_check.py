@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Checks that the game's folders include one another only downwards.
 
 platform is the kit; assets reads material/; base is the engine's base (dispatcher,

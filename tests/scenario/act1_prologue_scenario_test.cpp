@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The prologue played from the title as a player plays it: the opening, the story
 // select's main list, the prologue (row 100), the plains path to the old mine, through
 // its pit down to the Balrog, the battle won, back in the story select's top menu with

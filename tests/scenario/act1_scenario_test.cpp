@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The first act as a new player meets it: New Game, the opening, the story select,
 // the prologue, then on the plains a talk with a signpost and a chest opened.
 #include <gtest/gtest.h>

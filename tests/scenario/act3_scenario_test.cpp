@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The third act played from the save the second act leaves behind (written by the
 // real start-up in vesk_act3_start_save): the north road with the wolves on the bridge,
 // Nolde and Dorgan back at his master's forge, his lesson with a weapon developed in the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fourth act played from the save the third act leaves behind (written by the real
 // start-up in vesk_act4_start_save): Seres at the demon's shop and the monsters from the
 // pit, Fore's mother and the mist road (its pack, its side chests) to the guardian of the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Battles on the plains played from the title (the save written by the real start-up in
 // vesk_battle_start_save): the party chooses each of the nine commands and uses a trait
 // of each shared effect kind 1000..1008 on the trait page opened from the battle. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Golden images: screens rendered headless with the software renderer must match the
 // stored PNGs byte for byte. After a deliberate change of a screen or of its art,
 // refresh them with VESK_UPDATE_GOLDEN=1 and look at the new files before committing.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Runs the real executable headless with scripts and checks what it leaves behind.
 #include <gtest/gtest.h>
 #include <sys/wait.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every game this test program starts keeps its saves, records and settings in a
 // temporary home, never in the real one.
 #include <gtest/gtest.h>

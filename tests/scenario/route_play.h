@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Plays a route of tests/routes (an input script written by make_route.py and the frames
 // it marked) in the real game, headless, with a state dump at every checkpoint.
 #pragma once

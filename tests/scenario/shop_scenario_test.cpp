@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The shop is reached in real play: after the prologue the world map's フィンさんの小さな
 // お店 opens the shop screen (it used to fade into a black screen for good).
 // The prologue is played by tests/routes/prologue.txt.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The free scenarios played from the story select as a player takes them up after the
 // first act (the save vesk_side_start_save writes through the real start-up): the
 // training field, Finn's errand with her lost ledger, the supper from the back hill, the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The whole game from the title as a new player plays it: the prologue, a save into the
 // first book, Finn's shop, chapter one, the camp and its screens, the second act
 // (chapters two to five: the sages' trials and marks, the inn's nights, the pit's first

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Images, blending, brightness and boxes, checked on the frame's pixels.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

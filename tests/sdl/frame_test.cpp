@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Window, frame read-back, screenshots, message pump and message box.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_image.h>

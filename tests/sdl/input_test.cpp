@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Keyboard mapping, key and pad state, scripted input.
 #include <SDL2/SDL.h>
 #include <gtest/gtest.h>

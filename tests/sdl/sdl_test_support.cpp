@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 #include "tests/sdl/sdl_test_support.h"
 
 #include <SDL2/SDL.h>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Helpers for the SDL kit tests: the kit is started once, headless, with a temporary
 // data directory; small images and sounds are built in memory.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects and MIDI music under the dummy audio driver (plays silently, in real time).
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_mixer.h>

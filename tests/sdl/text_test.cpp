@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text on the cp932 grid, the awkward code points, and the text entry.
 #include <SDL2/SDL.h>
 #include <SDL2/SDL_ttf.h>

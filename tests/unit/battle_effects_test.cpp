@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle effect table: every effect number the content and the battle use has its
 // own frames on the animation sheet, and a started effect plays its sound and lasts
 // exactly its frames.

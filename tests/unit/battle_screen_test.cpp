@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle screen's numbers and hints in pixels: a full party against a full enemy
 // side, the texts as the recording kit received them. Hints keep off one another, off the
 // units and off the party panel; a number at the top of its bounce stays below the panel

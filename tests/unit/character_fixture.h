@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small fixture for the character screens: the scene installed with recorded sounds,
 // a hand-made company, and frame helpers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A locked chest as the content compiler writes it, run by the interpreter and the
 // message window: the key is used up only on "yes".
 #include <cstring>

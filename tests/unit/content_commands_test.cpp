@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Every event command the interpreter knows is used by the compiled game somewhere: the
 // story events, the map events and persistent objects, and the scripts the random
 // floors give their goal and chest. The scripts are walked command by command with the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // .enc decoding, the encoder tool's output, and loading the sheets through the kit.
 #include "assets/enc.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random floors: the digger, the wall shaping, building a floor into its map slot, the
 // floor banner and the floor-clear prizes.
 #include "field/floors.h"

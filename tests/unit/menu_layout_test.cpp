@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The camp, the character screens and character creation laid out in pixels: the
 // screens are reached the way the player reaches them (the camp opened, its member
 // command, the tabs) with every scene as start-up installs it, for members whose names

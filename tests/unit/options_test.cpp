@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The player's options: VESK.ini sections, damaged values, keys and pads as the game
 // reads them, and the F1 screen over a running game.
 #include "base/options.h"

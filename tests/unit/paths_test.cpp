@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the player's files go: the user directories, portable mode, the one-time copy
 // of old saves. Also keeps every unit test away from the real home directory.
 #include "base/paths.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's own maps and texts as the field plays them: entry messages, chests, the
 // pit of the old mine and a random floor's goal. Each test enters a real map through
 // the field scene of the real scene table.

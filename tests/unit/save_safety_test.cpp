@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Saves against crashes, a second copy of the game, damaged files and values no game
 // can hold: file replacement, the save-directory lock, summaries that follow their
 // slot files, the value check before a load, and the record files.

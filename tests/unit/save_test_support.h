@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up of the save tests: a fresh game in a private data directory.
 #pragma once
 

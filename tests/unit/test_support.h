@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared set-up for unit tests: a fresh game state and a fresh recording kit.
 #pragma once
 

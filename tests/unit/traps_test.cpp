@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Traps: the ailment a trap leaves, the effect animation, the pit's fall and the
 // damage line.
 #include "field/traps.h"

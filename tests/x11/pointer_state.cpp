@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Prints "hidden" or "shown": whether the pointer on the X display shows a cursor
 // picture (XFixes sees what is drawn at the pointer, whoever set it).
 #include <X11/Xlib.h>

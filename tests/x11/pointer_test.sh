@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The mouse pointer over the game: shown in a window, hidden in fullscreen, as F4 and
 # Alt+Enter switch, on a private Xvfb display with the real game.
 #   pointer_test.sh VESK_EXE POINTER_STATE_EXE

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The battle-side sheet kept simple for now: effect.enc (full-screen flashes and field
 // effect icons, trait and ailment icons). The battle sprites are in art_battlers.cpp,
 // art_monsters.cpp and art_bosses.cpp; the effect frames, traps and battle backgrounds in

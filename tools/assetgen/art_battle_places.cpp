@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Battle backgrounds of the places that have no painted story scene of their own: the
 // town's gate, the hamlet green, the capital's highway, the ice castle's hall, the
 // mountain pass, the grotto, the lake cave, the canyon, the mist road and cave, the

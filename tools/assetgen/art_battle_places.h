@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Battle backgrounds painted for places without a story scene (art_battle_places.cpp).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cast of chr64.enc: one 32 x 48 battler per playable character, facing left (the
 // party stands on the right), with every frame the battle's animation lists read.
 #include "tools/assetgen/art_battlers.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shared pieces of the battle sprite sheet (chr64.enc): the cast (art_battlers.cpp),
 // the monster families (art_monsters.cpp) and the bosses (art_bosses.cpp).
 #pragma once

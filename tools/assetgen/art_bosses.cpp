@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The big ones of chr64.enc: 64 x 64 monster families and named bosses, and the three
 // 96 x 96 final bosses. They face right toward the party; six frames as for monsters.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // at.enc: the battle effect frames and the battle banners. Where each effect's frames
 // go comes from the battle effect table (battle/effect_table.h); this file paints them.
 #include "tools/assetgen/art_effects.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painting helpers shared by the effect sheets (at.enc, wanaanime.enc): glowing shapes
 // in three hard tones (outer, body, core) and the small motifs effects are made of.
 #pragma once

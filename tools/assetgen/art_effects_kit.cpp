@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Shapes the effect sheets are painted from (see art_effects.h).
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // wanaanime.enc: the trap animations, 64 x 48 cells at (64 frame, 48 effect), five
 // frames each: 0 arrow, 1 spikes, 2 poison gas, 3 fire, 4 ice, 5 sparks, 6 rocks (frames
 // 1 and 2 alternate while they fall), 7 pit, 8 warp, 9 alarm.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // kao.enc and the custom face: 64 x 64 shaded busts, five expressions per speaker.
 // Every portrait is assembled from the same parts (back hair, shoulders, neck, head,
 // eyes, brows, mouth, front hair, headgear), each shaded from the top-left and outlined,

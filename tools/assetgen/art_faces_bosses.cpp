@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Portraits of the monsters that speak, drawn after their battle sprites (art_bosses.cpp):
 // the same colours, horns, crowns and features, as a 64 x 64 bust in five expressions.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // flmap.enc: the fog overlay, the painted world map of the frontier and the
 // free-scenario list background.
 #include <cmath>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // zengamenhaikeiExQRM.enc: the full-screen pictures, one 320 x 240 row each.
 #include "tools/assetgen/art_layout.h"
 #include "tools/assetgen/art_sheets.h"

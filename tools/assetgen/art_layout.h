@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Where the generated pictures sit on their sheets: the rows, cells and tile ids the
 // content (maps, events, text records, battle data) refers to. The generator draws
 // from these constants, so they are the single source of truth.

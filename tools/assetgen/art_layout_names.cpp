@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The layout's names and numbers as a list for the content compiler
 // (vesk-assetgen --layout-names FILE): maps, events and story scripts name tiles,
 // sprite, face and picture rows by these names.

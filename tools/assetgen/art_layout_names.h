@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The names of the asset layout (art_layout.h) with their numbers, for the content
 // compiler, which refers to tiles and rows by name.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // moji.enc: title logo, prompt, title choices, footer and the floor-clear banner.
 #include "tools/assetgen/art_layout.h"
 #include "tools/assetgen/art_scenery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // minichr.enc: 16 x 16 field characters (nine frames each), objects and monster icons.
 #include "tools/assetgen/art_layout.h"
 #include "tools/assetgen/art_sheets.h"

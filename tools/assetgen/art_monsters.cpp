@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 32 x 48 monster families of chr64.enc, facing right toward the party. One drawing
 // per family; the variants in a family's row are recolours of that drawing only.
 #include <algorithm>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Preview pictures for whoever draws the sheets (vesk-assetgen --png): mock-ups of
 // screens put together the way the game cuts the sheets, enlarged two times.
 #include "tools/assetgen/art_preview.h"

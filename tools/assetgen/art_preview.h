@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Screen mock-ups and enlarged crops of the sheets, for checking the pictures by eye.
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The small raster library the picture generator paints with: a canvas of 0xRRGGBB
 // pixels, flat primitives, masks that get shaded from one light (top-left) in a few
 // hard bands and outlined, text, and the writers for BMP, .enc and PNG files.

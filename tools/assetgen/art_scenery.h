@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks for the painted 320 x 240 scenes: skies in hard bands, ridges,
 // tree lines, mist veils, the town's silhouette, rooms and shop interiors.
 #pragma once

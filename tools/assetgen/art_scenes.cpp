@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The 320 x 240 scenes: title, story backgrounds, menus, shops, battle grounds.
 #include <cmath>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // batlhaikei.enc: one 320 x 240 battle background per kind of place, row n at
 // y = 240 n (rows named BATTLE_BG_* in art_layout.h). The plains, the mine, the forest,
 // the snowfield, the ruins and the capital start from the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The menu screens' backgrounds: panels in the manner of the window sheet (deep blue
 // glass with a quiet lattice, a silver edge lit from the top-left, a dark outline, gold
 // studs on the screen's corners), laid out where each screen puts its text.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sheets of the picture generator, one function each (art_*.cpp). Each returns the
 // finished canvas; art_main.cpp encodes and writes them.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three shop interiors, each its own room: Fin's little shop is a cottage front
 // room with herbs under the beams and a window on the street; the demon's shop a violet
 // vault of candles, chains and a glass case of charms; Marveln's store a tall hall of

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The three shop interiors (art_shops.cpp).
 #pragma once
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Lettering for the pictures: the M+ bitmap fonts (10 and 12 dots, crisp) for small
 // text and the IPA outline fonts rendered one-bit for big titles. Text is UTF-8.
 #pragma once

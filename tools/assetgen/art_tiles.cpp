@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // new_map_ex.enc: 16 x 16 map tiles, 20 per row. This file places the sets on the sheet
 // and lists the walkable ids: the random-floor sets (art_tiles_dungeon.cpp), the simple
 // floor sets, and the town, field and cave sets the hand-made maps use (art_tiles_town.cpp,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The tile sheet's parts share these: a tile is a 16 x 16 canvas; a hand-made tile is
 // a TileDef (id, walkable, painter); the ground, water and plant painters and the colour
 // ramps of the hand-made sets; and one function per set (art_tiles_*.cpp).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The cave and mine tile set (ids C_* in art_layout.h).
 #include <algorithm>
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Random-floor tile sets: floor F with its wall caps and faces in the rows above, one
 // material per depth band of the pit (earth, blue stone, mossy slabs, ice, the demon's
 // basalt); and the simple floor sets (one floor, the rock below it, the wall above).

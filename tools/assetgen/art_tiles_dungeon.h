@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random pit's materials, shared by its floor painters (art_tiles_dungeon.cpp) and
 // its wall painters (art_tiles_dungeon_walls.cpp). Each depth band of the pit has its own
 // material: a floor, a wall face, the cap on top of the walls and one accent colour

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random pit's walls: the cap that runs along the top of the rock where it meets open
 // ground (a lit outer edge, a dark back edge toward the unseen rock, the material's joints
 // or grain), and the two-cell wall face under a south cap (shadow under the lip, courses

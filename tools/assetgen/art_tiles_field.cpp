@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The field and forest tile set (ids F_* in art_layout.h).
 #include "tools/assetgen/art_layout.h"
 #include "tools/assetgen/art_scenery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Painters the hand-made tile sets share: grass tufts, dirt, paving, water and banks,
 // objects standing on a ground, leafy trees and pines.
 #include "tools/assetgen/art_tiles.h"

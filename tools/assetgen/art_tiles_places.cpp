@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The dressing of the dungeons: for the ruins, the ice castle and the heart of the mist
 // a wall top and a wall face with torches, carvings, banners and glowing seams, floors
 // for halls, corridors and worn corners, and standing landmarks (statues, braziers,

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The town's tile set (ids T_* in art_layout.h): streets, walls, rooms and roofs.
 #include "tools/assetgen/art_layout.h"
 #include "tools/assetgen/art_scenery.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Trait icons of effect.enc, 16 x 16, trait t at (16 (t % 10), EFFECT_ICONS_Y + 16 (t / 10)):
 // a badge in the trait's element colour with a pictogram of what the trait does (a
 // frozen foe, a cracked shield, a coin...), outlined so it reads on any background. The

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The random pit's floor shaping, as the game does it, for checking that the shaped
 // tile sets join up: carve a corridor maze, then turn rock next to floor into walls.
 #pragma once

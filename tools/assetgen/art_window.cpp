@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // window.enc: panel backings and frames, cursors, gauges and small icons.
 #include "tools/assetgen/art_layout.h"
 #include "tools/assetgen/art_scenery.h"

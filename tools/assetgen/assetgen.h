@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The asset generator's two halves. Each writes its files under OUTDIR/material/ and
 // returns false (after printing why) on failure.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The audio half of the asset generator: what its parts share with each other and
 // with the generator's tests. Everything here is deterministic: the same binary writes
 // the same bytes on every run (fixed seeds, one code path, no clock).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The composition engine. A track is a style (mode, tempo, instruments and their
 // layout, accompaniment feel, drum pattern, melodic density, song form), a key and a
 // seed. The form lays the loop out in sections: a rondo of 8-bar sections, a ballad of

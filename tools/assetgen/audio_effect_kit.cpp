@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Building blocks of the sound effects: enveloped notes and runs, bells and mallets,
 // filtered bursts and swells of noise, impacts, metal, bubbles, glints, crackle, wind,
 // rumble and creature voices.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The sound effects' own toolkit, shared by the files that hold their recipes: building
 // blocks (notes, bells, bursts of noise, voices) on top of audio_synth.h, and the recipe
 // of every effect, by family. The slot table (audio_effects.cpp) names the recipes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The game's sound effects: one designed recipe per filled slot. The table below maps
 // each slot to a short name, its recipe and its loudness class; the recipes live by
 // family in audio_fx_*.cpp (interface, combat, magic, places, events) and are built from

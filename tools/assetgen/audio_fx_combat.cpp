@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects of combat: weapons and impacts, and the voices and bodies of creatures.
 #include "tools/assetgen/audio_effect_kit.h"
 

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects of events: encounters and escapes, warps and summons, meteors and mist,
 // and machines (laser, missile, alarm, fuse).
 #include "tools/assetgen/audio_effect_kit.h"

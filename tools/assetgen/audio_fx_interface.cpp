@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects of the interface: cursor blips and ticks, menu slides, refusals, the
 // chimes and jingles of saving, levelling and prizes, shops and the workshop.
 #include "tools/assetgen/audio_effect_kit.h"

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects of magic: the elements (fire, water, wind, earth, thunder, light, dark,
 // ice, poison), and status changes and support.
 #include "tools/assetgen/audio_effect_kit.h"

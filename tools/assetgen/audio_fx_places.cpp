@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Sound effects of places: steps, doors, chests and keys, traps and levers, water, glass,
 // caves and mines.
 #include "tools/assetgen/audio_effect_kit.h"

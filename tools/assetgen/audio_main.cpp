@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // generateAudio: writes every filled effect (WAV), MP3-table track (OGG Vorbis) and
 // MIDI-table track (Standard MIDI File) at the path the game loads it from.
 #include <cstdio>

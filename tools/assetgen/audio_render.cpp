@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Renders a composed song to audio with our own voices (for the OGG table): each
 // General MIDI program maps to a voice family (piano, plucked string, strings, brass,
 // reed, flute, organ, mallet, bass, lead) and each drum key to a small drum synth.

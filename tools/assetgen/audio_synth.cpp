@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The synthesis toolkit shared by the effects and the music renderer.
 #include "tools/assetgen/audio_synth.h"
 

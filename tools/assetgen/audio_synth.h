@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // A small synthesis toolkit: oscillators, noise, envelopes, filters, FM, plucked
 // strings, echo and reverb. All of it works on mono float buffers at a given rate and
 // is deterministic (the noise comes from our own seeded generator).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // File writers of the audio half: 16-bit PCM WAV, Ogg Vorbis (libvorbisenc) and
 // Standard MIDI Files (format 1: a tempo track, then one track per part).
 #include <vorbis/vorbisenc.h>

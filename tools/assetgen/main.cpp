@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vesk-assetgen OUTDIR: writes OUTDIR/material/... (pictures and sounds of the game).
 // vesk-assetgen --walkable FILE: writes only the list of walkable tile ids (the content
 // compiler builds tileWalkable from it); cheap, nothing is drawn.

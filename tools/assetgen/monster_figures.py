@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Figures of the monsters' battle sprites, read from a generated tree.
 
     python3 tools/assetgen/monster_figures.py BUILD_DIR [--contact OUT.png]

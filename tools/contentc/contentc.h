@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The content compiler: reads the game's readable content files (TOML, UTF-8), checks
 // every reference, text width, enum value and table shape, and writes the constant
 // tables as C++ source. Problems are reported as "file:line: reason".

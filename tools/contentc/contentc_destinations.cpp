@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The destinations: rows of the map and story menus (where each leads: a story
 // event, a field cell, a shop or the story select).
 #include <cstring>

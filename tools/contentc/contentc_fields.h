@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Reading one content record (a TOML table) with its checks: each getter validates the
 // value's type, range and width and reports "file:line: reason"; finish() reports keys
 // that no getter asked for (typos).

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // What the world takes from the asset generator: the names of its layout (tiles,
 // sprite, face and picture rows) and which tiles can be walked on. Both are lists the
 // generator writes from its own definitions.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // contentc CONTENT_DIR OUT_DIR MAP_FILE LAYOUT_NAMES [WALKABLE_LIST]: compiles every
 // content file under CONTENT_DIR into the game's constant tables (C++ sources in
 // OUT_DIR) and the map file MAP_FILE. LAYOUT_NAMES is the list of tile and picture

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Maps: the header (size, background, battle picture and music, encounter tiers), the
 // tile grid drawn with a legend, the fixed events and the persistent objects. Event
 // scripts are assembled after the story, once every name is known.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script assembler's line loop: comments, the text blocks under text commands,
 // the marks written as lines of their own (answers, end-unless, the step quest's
 // continuations), the checks every command gets (where it runs, its word count) and

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the script assembler: the state of the script being assembled (open blocks,
 // the question, the step quest) and one command line as its handler sees it.
 // contentc_script.cpp walks the lines; contentc_script_ops.cpp assembles each command.

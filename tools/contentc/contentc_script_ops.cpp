@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The script commands' operands: one handler per command that needs more than plain
 // numbers, found through the table at the end. A new command is a row in kCommands
 // (story/commands.h), and here a function and a row when its operands are names.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Story events: chapters of named events, numbered in order (a long event goes on in
 // the records after it), assembled as runner scripts.
 #include <algorithm>

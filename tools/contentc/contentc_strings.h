@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Text helpers shared by the record tables and the world: cp932 conversion, fixed-width
 // text fields, trimming and splitting lines, UTF-8 characters and plain integers.
 #pragma once

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Speakers, sounds and the text table: text blocks of scripts ([speaker] lines and
 // their text), the fixed records texts/*.toml writes, and the records used when no
 // content file writes them.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The world compiler's driver: which files it reads, the shared context's lookups
 // (text numbers, names of items, units, maps, story events, destinations, sounds and
 // layout names) and the order of the passes.

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The places and the story: maps (tile grids, headers, fixed events, persistent
 // objects), story events, the text table, the destinations and the tile walkability,
 // compiled from content/maps, content/story, content/texts, content/speakers.toml,

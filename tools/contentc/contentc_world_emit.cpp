@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Writes the world as C++ tables (map headers, event tables, walkability, story
 // events, text rows, destinations) and as the map file.
 #include <cstdio>

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Inside the world compiler: the context its readers share (names declared so far,
 // the text numbers handed out, the world being filled) and the passes compileWorld
 // runs, one file per kind of content.

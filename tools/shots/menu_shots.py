@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the camp, the character screens and character creation, played from
 the title on a save written by vesk_menu_save (optionally with the longest names). Each
 step presses a key and waits on the state dump until the game is ready for the next.

@@ -1,4 +1,5 @@
 #!/usr/bin/env python3
+# SPDX-License-Identifier: GPL-3.0-or-later
 """Screenshots of the pit's first random floor, played from the title on a save at the
 pit's rim written by vesk_pit_rim_save: Load, the guard's word, up to the mouth, the
 rim's scene, down into the floor (the floor is built with seed 1).

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Exploring helpers for the act routes (exec'd after paths.py): open what stands at a
 # cell from whichever side the party reaches first, the way a player walks up to it.
 

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Dorgan's lesson put to use: from the world map the camp, 装備, フォア's weapon row, the
 # development screen; the secret book raises the practice sword to its full
 # proficiency (when it is not there yet), then it is developed into ヴァトラス剣(物) with the iron ore.

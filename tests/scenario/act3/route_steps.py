@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The route through the third act, run by tests/routes/make_route.py with the fixture
 # vesk_act3_start_save. Each line waits for the game (the predicates look at the state
 # dump) instead of counting frames by hand; walking goes by paths.py on the dump's map.

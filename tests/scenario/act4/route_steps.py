@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The route through the fourth act, run by tests/routes/make_route.py with the fixture
 # vesk_act4_start_save: Seres at
 # the demon's shop, Fore's mother and the mist road to the guardian, the heart of the

@@ -1,3 +1,4 @@
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Battles on the plains east of Orneth, run by tests/routes/make_route.py with the
 # fixture vesk_battle_start_save: the party of four (every member knows a trait of each
 # shared effect kind 1000..1008) walks until a monster group meets it and, turn by turn,
