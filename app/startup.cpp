@@ -143,6 +143,10 @@ int runProgram(const MainLoopHooks& hooks) {
 
     runStartup();
     kit::showNotices();  // whatever start-up could not load, in one box
+    if (hooks.afterStartup && !hooks.afterStartup()) {
+        shutdown();
+        return -1;
+    }
     kit::setRunWhileInactive(false);
 
     for (int frame = 0;; ++frame) {

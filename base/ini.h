@@ -1,5 +1,6 @@
 // Ini text in the private-profile style: [section] lines and key=value lines; names
-// compare without case; a value is read as its leading integer.
+// compare without case; a value is read as its leading integer. A UTF-8 byte-order mark
+// at the start is read past, and kept when the text is written.
 #pragma once
 
 #include <string>
