@@ -32,9 +32,12 @@ play() {  # ROUTE CHECKPOINT
     local last
     last=$(frame_of "$1" "$2")
     local started=$SECONDS
-    if ! "$game" --headless --fast --seed 1 --frames $((last + 1)) --input "$routes/$1.txt" \
-        --data "$data" --dump-state "$last:$work/$1.json" >"$work/$1.out" 2>"$work/$1.err"; then
-        echo "play_sanitized: $1 stopped (status $?):" >&2
+    local status=0
+    "$game" --headless --fast --seed 1 --frames $((last + 1)) --input "$routes/$1.txt" \
+        --data "$data" --dump-state "$last:$work/$1.json" >"$work/$1.out" 2>"$work/$1.err" ||
+        status=$?
+    if [ "$status" != 0 ]; then
+        echo "play_sanitized: $1 stopped (status $status):" >&2
         grep -v '^vesk: \|^sound: ' "$work/$1.err" | head -60 >&2
         exit 1
     fi

@@ -553,9 +553,10 @@ TEST_F(MapFileTest, OnlyAWholeMapFileMatchingItsCheckIsUsed) {
         }
         EXPECT_TRUE(allCellsZero()) << c.name;
         ASSERT_EQ(kitrec::log().messageBoxes.size(), 1u) << c.name;
-        if (c.status == MAP_FILE_DAMAGED)
+        if (c.status == MAP_FILE_DAMAGED) {
             EXPECT_NE(kitrec::log().messageBoxes[0].find("material/etc/Map/MapData"), std::string::npos)
                 << c.name;
+        }
         EXPECT_NE(said.find(mapPath), std::string::npos) << c.name << ": " << said;
         EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
     }
