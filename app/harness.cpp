@@ -18,6 +18,7 @@
 #include "app/state_dump.h"
 #include "base/paths.h"
 #include "base/settings.h"
+#include "field/map_data.h"
 #include "platform/kit.h"
 
 namespace {
@@ -110,8 +111,9 @@ bool parseFramePath(const std::string& option, const std::string& value,
     size_t colon = value.find(':');
     int64_t frame = 0;
     if (colon == std::string::npos || !parseInt(value.substr(0, colon), &frame) || frame < 0 ||
-        colon + 1 >= value.size()) {
-        *error = option + ": expected FRAME:PATH with FRAME >= 0, got '" + value + "'";
+        frame >= HARNESS_MAX_FRAMES || colon + 1 >= value.size()) {
+        *error = option + ": expected FRAME:PATH with FRAME 0.." + std::to_string(HARNESS_MAX_FRAMES - 1) +
+                 ", got '" + value + "'";
         return false;
     }
     std::string path = value.substr(colon + 1);
@@ -150,6 +152,12 @@ bool afterInit() {
     }
     migrateOldSaves();
     return true;
+}
+
+// Once start-up is done: maps that could not be read (named in a box already) leave
+// nothing to play on, so the game ends instead of going on blank and blocked.
+bool afterStartup() {
+    return maps.fileStatus == MAP_FILE_OK;
 }
 
 void beforeFrame(int frame) {
@@ -260,8 +268,9 @@ bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string
             }
         } else if (arg == "--frames") {
             if (!value(&v)) return false;
-            if (!parseInt(v, &o.frames) || o.frames < 1) {
-                *error = "--frames: expected a positive number, got '" + v + "'";
+            if (!parseInt(v, &o.frames) || o.frames < 1 || o.frames > HARNESS_MAX_FRAMES) {
+                *error = "--frames: expected a number 1.." + std::to_string(HARNESS_MAX_FRAMES) +
+                         ", got '" + v + "'";
                 return false;
             }
         } else if (arg == "--input") {
@@ -302,6 +311,18 @@ bool parseHarnessOptions(int argc, char** argv, HarnessOptions* out, std::string
         *error = "--serve: runs headless only (add --headless)";
         return false;
     }
+    // A picture or dump of a frame the run never reaches would silently not be written.
+    for (const auto* wanted : {&o.screenshots, &o.dumps}) {
+        if (o.frames < 0 || wanted->empty()) continue;
+        const auto& [frame, path] = *wanted->rbegin();
+        if (frame >= o.frames) {
+            *error = std::string(wanted == &o.dumps ? "--dump-state" : "--screenshot") +
+                     ": frame " + std::to_string(frame) + " is never played (--frames " +
+                     std::to_string(o.frames) + " plays frames 0.." +
+                     std::to_string(o.frames - 1) + "), so '" + path + "' would not be written";
+            return false;
+        }
+    }
     *out = o;
     return true;
 }
@@ -323,6 +344,14 @@ int runMain(int argc, char** argv) {
     }
     std::vector<ScriptHold> holds;
     if (!options.inputFile.empty()) {
+        // A directory opens as a stream that reads nothing: it would play as an empty
+        // script. A pipe is fine (a script made on the fly), and read to its end.
+        std::error_code ec;
+        if (std::filesystem::is_directory(options.inputFile, ec)) {
+            std::fprintf(stderr, "vesk: --input: '%s' is a directory, not an input script\n%s",
+                         options.inputFile.c_str(), kUsage);
+            return 2;
+        }
         std::ifstream in(options.inputFile, std::ios::binary);
         if (!in) {
             std::fprintf(stderr, "vesk: cannot read input script '%s': %s\n",
@@ -331,6 +360,11 @@ int runMain(int argc, char** argv) {
         }
         std::stringstream text;
         text << in.rdbuf();
+        if (in.bad()) {
+            std::fprintf(stderr, "vesk: cannot read input script '%s'\n",
+                         options.inputFile.c_str());
+            return 2;
+        }
         if (!parseInputScript(text.str(), options.inputFile, &holds, &error)) {
             std::fprintf(stderr, "%s\n", error.c_str());
             return 2;
@@ -367,6 +401,7 @@ int runMain(int argc, char** argv) {
     hooks.afterDraw = afterDraw;
     hooks.afterFrame = afterFrame;
     hooks.afterInit = afterInit;
+    hooks.afterStartup = afterStartup;
     int result = runProgram(hooks);
     if (result != 0) return 1;
     if (!options.headless) {

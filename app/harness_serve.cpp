@@ -31,6 +31,12 @@ int64_t serveCommands(int64_t frame, std::vector<ScriptHold>* holds, const Serve
                 io.reply("@error run: expected a number of frames >= 1, got '" + arg + "'");
                 continue;
             }
+            if (n > HARNESS_MAX_FRAMES - 1 - frame) {
+                io.reply("@error run: " + arg + " frames from frame " + std::to_string(frame) +
+                         " go past frame " + std::to_string(HARNESS_MAX_FRAMES - 1) +
+                         ", the last the game counts");
+                continue;
+            }
             return frame + n;
         } else if (word == "dump" || word == "shot") {
             if (arg.empty()) {

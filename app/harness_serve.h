@@ -9,7 +9,8 @@
 //   dump PATH            the state dump of the last frame played, written to PATH: "@ok"
 //   shot PATH            that frame's picture as PNG: "@ok"
 //   quit                 stop the game: "@bye" (end of input stops it too)
-// A bad command is answered "@error REASON" and changes nothing.
+// A bad command is answered "@error REASON" and changes nothing (a run past
+// HARNESS_MAX_FRAMES too).
 #pragma once
 
 #include <cstdint>
@@ -18,6 +19,9 @@
 #include <vector>
 
 #include "base/input_script.h"
+
+// The main loop counts frames in an int: no run goes past frame HARNESS_MAX_FRAMES - 1.
+constexpr int64_t HARNESS_MAX_FRAMES = 2147483647;
 
 struct ServeIo {
     std::function<bool(std::string*)> readLine;          // false at the end of input

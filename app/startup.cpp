@@ -146,6 +146,10 @@ int runProgram(const MainLoopHooks& hooks) {
     runStartup();
     loadOptions();       // the player's keys, buttons and options (F1)
     kit::showNotices();  // whatever start-up could not load, in one box
+    if (hooks.afterStartup && !hooks.afterStartup()) {
+        shutdown();
+        return -1;
+    }
     kit::setRunWhileInactive(gameOptions.runInBackground != 0);
 
     for (int frame = 0;; ++frame) {

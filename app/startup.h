@@ -21,13 +21,16 @@ struct MainLoopHooks {
     void (*afterDraw)(int frame) = nullptr;    // screenshots
     bool (*afterFrame)(int frame) = nullptr;   // state dumps; false ends the loop
     bool (*afterInit)() = nullptr;             // once the window is open; false ends the program
+    // Once start-up has loaded everything (and shown what it could not load); false
+    // ends the program before the first frame: what was loaded cannot be played.
+    bool (*afterStartup)() = nullptr;
 };
 
 // Seeds the random generator: -1 = the calendar time.
 void setRandomSeed(int64_t seed);
 
 // The program: kit set-up, start-up, main loop, shutdown. 0 after a normal end,
-// -1 when setting up the kit failed.
+// -1 when setting up the kit failed or a hook ended it before the main loop.
 int runProgram(const MainLoopHooks& hooks);
 
 void runStartup();

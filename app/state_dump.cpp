@@ -313,6 +313,7 @@ Json dumpSave() {
         const SlotSummary& s = saveFiles.summaries[i];
         summaries.push_back(Json{{"slot", i},
                                  {"empty", summaryEmpty(s)},
+                                 {"refused", summaryRefused(i) ? 1 : 0},
                                  {"title", textenc::cp932ToUtf8(s.title)},
                                  {"levels", Json(std::vector<int32_t>(s.levels, s.levels + 4))},
                                  {"clock", Json(std::vector<int32_t>(s.clock, s.clock + 5))}});

@@ -11,6 +11,7 @@
 
 #include "assets/data_dir.h"
 #include "assets/enc.h"
+#include "platform/common_files.h"
 #include "platform/kit.h"
 
 namespace {
@@ -62,7 +63,7 @@ using FileBytes = std::unique_ptr<uint8_t[], FreeBytes>;
 
 // Reads the whole .enc file at `path` into `file`; false after writing the message.
 bool readEncFile(const char* path, FileBytes& file, size_t* size) {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = fopenRegularFile(path);  // a pipe at the name would hang start-up
     if (f == nullptr) {
         reportProblem("File open Error!!", path, std::strerror(errno));
         return false;
@@ -131,7 +132,7 @@ int32_t loadEnc(const char* name) {
 // True for the custom face template as shipped (see CUSTOM_FACE_TEMPLATE_MARK): members
 // of face 80 then keep the portrait picked for them.
 bool isShippedFaceTemplate(const char* path) {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = fopenRegularFile(path);
     if (f == nullptr) return false;
     unsigned char head[CUSTOM_FACE_MARK_OFFSET + sizeof(CUSTOM_FACE_TEMPLATE_MARK)] = {};
     const size_t got = std::fread(head, 1, sizeof(head), f);

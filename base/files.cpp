@@ -10,6 +10,7 @@
 #include <cstdio>
 #include <cstring>
 
+#include "platform/common_files.h"
 
 namespace {
 
@@ -17,12 +18,14 @@ constexpr char kTempMark[] = ".vesk-tmp-";
 constexpr size_t kTempMarkLength = sizeof(kTempMark) - 1;
 constexpr size_t kTempSuffixLength = 6;  // the XXXXXX mkstemp fills in
 constexpr int kMaxAsideNumber = 999;
+constexpr int kMaxLinkHops = 40;  // as the kernel allows
 
 bool writeAll(int fd, const uint8_t* bytes, size_t size) {
     size_t done = 0;
     while (done < size) {
         ssize_t n = ::write(fd, bytes + done, size - done);
         if (n < 0 && errno == EINTR) continue;
+        if (n == 0) errno = EIO;
         if (n <= 0) return false;
         done += static_cast<size_t>(n);
     }
@@ -49,26 +52,78 @@ std::string directoryOf(const std::string& path) {
     return slash == 0 ? std::string("/") : path.substr(0, slash);
 }
 
-long readFileBytes(const std::string& path, uint8_t* buffer, size_t capacity) {
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) return -1;
-    size_t got = std::fread(buffer, 1, capacity, f);
-    if (got == capacity && std::fgetc(f) != EOF) got = capacity + 1;
-    std::fclose(f);
-    return static_cast<long>(got);
+long readFileBytes(const std::string& path, uint8_t* buffer, size_t capacity,
+                   long long* realSize) {
+    if (realSize != nullptr) *realSize = -1;
+    const int fd = openRegularFile(path.c_str());
+    if (fd < 0) return errno == EISDIR || errno == EINVAL ? READ_NOT_A_FILE : READ_MISSING;
+    struct stat st {};
+    if (realSize != nullptr && ::fstat(fd, &st) == 0) *realSize = st.st_size;
+    size_t got = 0;
+    bool more = false;
+    for (;;) {
+        // One byte past the buffer tells a longer file from an exact one.
+        uint8_t extra;
+        const bool full = got == capacity;
+        ssize_t n = full ? ::read(fd, &extra, 1) : ::read(fd, buffer + got, capacity - got);
+        if (n < 0 && errno == EINTR) continue;
+        if (n <= 0) break;
+        if (full) {
+            more = true;
+            break;
+        }
+        got += static_cast<size_t>(n);
+    }
+    ::close(fd);
+    return more ? static_cast<long>(capacity) + 1 : static_cast<long>(got);
+}
+
+std::string resolveLinks(const std::string& path) {
+    std::string at = path;
+    for (int hop = 0; hop < kMaxLinkHops; ++hop) {
+        struct stat st {};
+        if (::lstat(at.c_str(), &st) != 0 || !S_ISLNK(st.st_mode)) return at;
+        std::string target(static_cast<size_t>(st.st_size > 0 ? st.st_size : 4096) + 1, '\0');
+        ssize_t n = ::readlink(at.c_str(), target.data(), target.size());
+        if (n <= 0 || static_cast<size_t>(n) >= target.size()) return at;
+        target.resize(static_cast<size_t>(n));
+        at = target[0] == '/' ? target : directoryOf(at) + "/" + target;
+    }
+    return at;  // a loop of links: the rename below then fails and says so
 }
 
 int replaceFile(const std::string& path, const void* bytes, size_t size) {
-    std::string dir = directoryOf(path);
+    // Through a symbolic link the file it leads to is replaced, so the link stays.
+    const std::string target = resolveLinks(path);
+    const std::string dir = directoryOf(target);
     ::mkdir(dir.c_str(), 0755);  // a fresh installation has no Data directory yet
-    std::string temp = path + kTempMark + std::string(kTempSuffixLength, 'X');
+    std::string temp = target + kTempMark + std::string(kTempSuffixLength, 'X');
+    auto fail = [&](const char* step, int why) {
+        std::fprintf(stderr, "files: cannot replace %s: %s: %s\n", target.c_str(), step,
+                     std::strerror(why));
+    };
     int fd = ::mkstemp(temp.data());
-    if (fd < 0) return REPLACE_CREATE_FAILED;
+    if (fd < 0) {
+        fail("creating a temporary file beside it", errno);
+        return REPLACE_CREATE_FAILED;
+    }
     ::fchmod(fd, 0644);
-    bool ok = writeAll(fd, static_cast<const uint8_t*>(bytes), size) && ::fsync(fd) == 0;
-    ok = ::close(fd) == 0 && ok;
-    if (!ok || std::rename(temp.c_str(), path.c_str()) != 0) {
+    const char* step = nullptr;
+    int why = 0;
+    if (!writeAll(fd, static_cast<const uint8_t*>(bytes), size)) step = "writing";
+    else if (::fsync(fd) != 0) step = "forcing it to disk";
+    if (step != nullptr) why = errno;
+    if (::close(fd) != 0 && step == nullptr) {
+        step = "closing";
+        why = errno;
+    }
+    if (step == nullptr && std::rename(temp.c_str(), target.c_str()) != 0) {
+        step = "renaming the new file over it";
+        why = errno;
+    }
+    if (step != nullptr) {
         std::remove(temp.c_str());
+        fail(step, why);
         return REPLACE_FAILED;
     }
     syncDirectory(dir);
@@ -104,7 +159,13 @@ int removeLeftoverTemps(const std::string& dir) {
     return removed;
 }
 
-std::string keepAside(const std::string& path) {
+std::string keepAside(const std::string& givenPath) {
+    const std::string path = resolveLinks(givenPath);
+    struct stat st {};
+    if (::lstat(path.c_str(), &st) != 0 || !S_ISREG(st.st_mode)) {
+        std::fprintf(stderr, "save: %s is not a regular file; left where it is\n", path.c_str());
+        return "";
+    }
     for (int n = 1; n <= kMaxAsideNumber; ++n) {
         std::string aside = path + ".damaged-" + std::to_string(n);
         // A hard link never replaces an existing name; the old name goes afterwards.

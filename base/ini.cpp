@@ -25,9 +25,17 @@ bool iequals(std::string_view a, std::string_view b) {
     return true;
 }
 
+// Editors on some systems start a UTF-8 file with a byte-order mark; it is not part of
+// the first line.
+constexpr std::string_view kUtf8Bom = "\xEF\xBB\xBF";
+
+bool startsWithBom(const std::string& text) {
+    return text.compare(0, kUtf8Bom.size(), kUtf8Bom) == 0;
+}
+
 std::vector<std::string> splitLines(const std::string& text) {
     std::vector<std::string> lines;
-    std::istringstream in(text);
+    std::istringstream in(startsWithBom(text) ? text.substr(kUtf8Bom.size()) : text);
     for (std::string line; std::getline(in, line);) lines.push_back(line);
     return lines;
 }
@@ -124,7 +132,7 @@ std::string iniWriteString(const std::string& text, const char* section, const c
     } else if (sectionLine >= 0) {
         lines.insert(lines.begin() + lastInSection + 1, std::string(key) + "=" + value);
     }
-    std::string out;
+    std::string out(startsWithBom(text) ? kUtf8Bom : std::string_view());  // kept as found
     for (const std::string& l : lines) out += l + "\n";
     return out;
 }

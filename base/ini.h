@@ -1,6 +1,7 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // Ini text in the private-profile style: [section] lines and key=value lines; names
-// compare without case; a value is read as its leading integer.
+// compare without case; a value is read as its leading integer. A UTF-8 byte-order mark
+// at the start is read past, and kept when the text is written.
 #pragma once
 
 #include <string>

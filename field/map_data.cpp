@@ -10,14 +10,16 @@
 #include <cstring>
 
 #include "assets/data_dir.h"
+#include "base/files.h"
 #include "field/floors.h"
+#include "field/map_check.h"
 #include "platform/kit.h"
 
 MapData maps;
 
 namespace {
 
-constexpr const char* kMapFile = "material/etc/Map/MapData";
+constexpr const char* kMapFile = "material/etc/Map/MapData";  // named so in the box too
 constexpr int kMapBytes = MAP_MAX_WIDTH * MAP_MAX_HEIGHT * 4;
 bool gResetKeepsPages = false;
 
@@ -75,30 +77,51 @@ int32_t& occupancyAt(int x, int y) {
     return maps.occupancy[y][x];
 }
 
-void loadMapFile() {
+int loadMapFile() {
     std::memset(maps.mapTiles, 0, sizeof(maps.mapTiles));
-    std::string path = dataPath(kMapFile);
-    std::FILE* f = std::fopen(path.c_str(), "rb");
-    if (f == nullptr) {
-        std::fprintf(stderr, "map file %s cannot be opened: %s; reinstall the game\n", path.c_str(),
-                     std::strerror(errno));
+    maps.fileStatus = MAP_FILE_MISSING;
+    const std::string path = dataPath(kMapFile);
+    // Read whole, one byte past the grids to tell a longer file; a pipe or a directory
+    // at the name is refused without waiting on it.
+    static uint8_t buffer[MAP_FILE_BYTES];
+    long long realSize = -1;
+    const long got = readFileBytes(path, buffer, sizeof(buffer), &realSize);
+    if (got == READ_MISSING) {
+        std::fprintf(stderr, "map file %s cannot be opened: %s; reinstall the game\n",
+                     path.c_str(), std::strerror(errno));
         kit::messageBox(
             "CreateFileエラー",
             "ダンジョン情報のファイルオープンに失敗。配置先のディレクトリが削除された可能性が"
             "あります。");
-        return;
+        return maps.fileStatus;
     }
-    // The file must hold exactly the 50 grids; anything else is damage, and a damaged
-    // file is not half-used: every cell stays 0.
-    static unsigned char buffer[MAP_FILE_BYTES + 1];
-    size_t got = std::fread(buffer, 1, sizeof(buffer), f);
-    std::fclose(f);
-    if (got != static_cast<size_t>(MAP_FILE_BYTES)) {
-        std::fprintf(stderr, "map file %s has %zu bytes, expected %d\n", path.c_str(), got,
-                     MAP_FILE_BYTES);
+    // The file must hold exactly the 50 grids and match the check written beside it by
+    // the content compiler; anything else is damage, and a damaged file is not half-used:
+    // every cell stays 0 and the game does not go on.
+    std::string why;
+    if (got == READ_NOT_A_FILE) {
+        why = "it is not a regular file";
+    } else if (got != static_cast<long>(MAP_FILE_BYTES)) {
+        why = "it has " + std::to_string(realSize) + " bytes, not " + std::to_string(MAP_FILE_BYTES);
+    } else {
+        char check[64] = {};
+        const long checkSize =
+            readFileBytes(path + MAP_CHECK_SUFFIX, reinterpret_cast<uint8_t*>(check),
+                          sizeof(check) - 1);
+        const std::string expected = mapCheckText(buffer, MAP_FILE_BYTES);
+        if (checkSize < 0)
+            why = "its check " + path + MAP_CHECK_SUFFIX + " is missing";
+        else if (std::string(check, static_cast<size_t>(checkSize)) != expected)
+            why = "it does not match its check " + path + MAP_CHECK_SUFFIX;
+    }
+    if (!why.empty()) {
+        maps.fileStatus = MAP_FILE_DAMAGED;
+        std::fprintf(stderr, "map file %s is damaged: %s; reinstall the game\n", path.c_str(),
+                     why.c_str());
         kit::messageBox("ReadFileエラー",
-                        "ダンジョン情報のファイルが壊れています。ゲームを入れ直してください。");
-        return;
+                        "ダンジョン情報のファイル（material/etc/Map/MapData）が壊れています。"
+                        "ゲームを入れ直してください。");
+        return maps.fileStatus;
     }
     for (int m = 0; m < MAP_COUNT; ++m) {
         const unsigned char* block = buffer + m * kMapBytes;
@@ -109,6 +132,8 @@ void loadMapFile() {
                 maps.mapTiles[m][y][x] = (v < -1 || v >= TILE_COUNT) ? -1 : v;
             }
     }
+    maps.fileStatus = MAP_FILE_OK;
+    return maps.fileStatus;
 }
 
 void copyMapTables() {

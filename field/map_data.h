@@ -58,6 +58,7 @@ struct MapData {
     int32_t currentMap;
     int32_t lastFieldMusic;
     int32_t savedFloorMap;
+    int32_t fileStatus;  // MAP_FILE_*, what loadMapFile found
 };
 extern MapData maps;
 
@@ -77,9 +78,12 @@ const MapHeader& currentHeader();
 int32_t tileAt(int x, int y);
 int32_t& occupancyAt(int x, int y);
 
-// Start-up: reads the tile grids; a missing or damaged file is reported once in a
-// message box and every cell stays 0.
-void loadMapFile();
+enum : int32_t { MAP_FILE_MISSING = 0, MAP_FILE_OK = 1, MAP_FILE_DAMAGED = 2 };
+// Start-up: reads the tile grids; MAP_FILE_*. A missing or damaged file (a wrong size,
+// not matching the check beside it, field/map_check.h, or no check at all) is named
+// in a message box and on stderr, and every cell stays 0: the game cannot be played
+// from it, and the program ends after start-up (app/harness.cpp).
+int loadMapFile();
 void copyMapTables();
 void restoreMapHeaders(int dungeon, int floor);
 

@@ -10,6 +10,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/common_files.h"
 #include "platform/kit_sdl_internal.h"
 #include "platform/kit_sdl_paged.h"
 
@@ -413,6 +414,10 @@ int setTransColor(int red, int green, int blue) {
 int32_t loadImage(const char* path) {
     if (path == nullptr || *path == '\0') {
         note("cannot load image: no path");
+        return -1;
+    }
+    if (!isRegularFile(path)) {  // a pipe at the name would hang the loader
+        note("cannot load image %s: not a regular file", path);
         return -1;
     }
     SDL_Surface* s = IMG_Load(path);

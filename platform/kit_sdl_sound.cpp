@@ -27,6 +27,7 @@
 #include <string>
 #include <vector>
 
+#include "platform/common_files.h"
 #include "platform/kit_sdl_internal.h"
 
 namespace kit::sdl {
@@ -166,7 +167,7 @@ int startMusic(MusicKind kind, int32_t handle, const std::string& path, int play
 
 // True when the file starts with the four bytes `magic`.
 bool startsWith(const char* path, const char* magic) {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = fopenRegularFile(path);
     if (f == nullptr) return false;
     char head[4] = {};
     size_t got = std::fread(head, 1, 4, f);
@@ -323,7 +324,9 @@ int32_t loadSound(const char* path, int bufferCount) {
         warn("cannot load sound %s: audio is not open", path);
         return -1;
     }
-    if (!fileExists(path)) return -1;  // the game reports missing files, once per table
+    // The game reports missing files, once per table. Only a regular file is opened: a
+    // pipe at the name would hang the loader.
+    if (!isRegularFile(path)) return -1;
     Sound sound;
     sound.used = true;
     sound.buffers = std::clamp(bufferCount, 1, kChannels);
@@ -437,7 +440,7 @@ int32_t loadMidi(const char* path) {
         warn("cannot load music %s: audio is not open", path);
         return -1;
     }
-    if (!fileExists(path)) {
+    if (!isRegularFile(path)) {
         return -1;  // the game reports missing files, once per table
     }
     if (!startsWith(path, "MThd")) {

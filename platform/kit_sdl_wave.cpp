@@ -10,6 +10,7 @@
 #include <cstring>
 #include <vector>
 
+#include "platform/common_files.h"
 #include "platform/kit_sdl_internal.h"
 
 namespace kit::sdl {
@@ -23,7 +24,7 @@ uint16_t le16(const uint8_t* p) {
 }
 
 bool readWhole(const char* path, std::vector<uint8_t>& out) {
-    std::FILE* f = std::fopen(path, "rb");
+    std::FILE* f = fopenRegularFile(path);
     if (f == nullptr) return false;
     bool ok = std::fseek(f, 0, SEEK_END) == 0;
     const long size = ok ? std::ftell(f) : -1;

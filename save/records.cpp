@@ -13,25 +13,44 @@ RecordState records;
 
 namespace {
 
-// The file into `out` when it is exactly `size` bytes long. A file of another size
-// is set aside (by the copy that writes the save directory) so that the next write
-// does not bury it; the table keeps what it held.
+// The file into `out` when it is exactly `size` bytes long and its values are ones a
+// game writes. A file of another size or with impossible values is set aside (by the
+// copy that writes the save directory) so that the next write does not bury it; the
+// table keeps what it held. Anything but a regular file at the name is left alone.
 int readRecordFile(const std::string& path, size_t size,
-                   int (*decode)(const uint8_t*, size_t, void*), void* out) {
+                   const char* (*decode)(const uint8_t*, size_t, void*), void* out) {
     uint8_t bytes[TIME_FILE_BYTES > SCORE_FILE_BYTES ? TIME_FILE_BYTES : SCORE_FILE_BYTES];
-    long got = readFileBytes(path, bytes, size);
+    long long realSize = -1;
+    long got = readFileBytes(path, bytes, size, &realSize);
+    if (got == READ_NOT_A_FILE) {
+        std::fprintf(stderr, "records: %s is not a regular file; not read\n", path.c_str());
+        return 0;
+    }
     if (got < 0) return 0;
-    if (decode(bytes, static_cast<size_t>(got), out)) return 1;
-    std::fprintf(stderr, "records: %s is %ld bytes, not %zu\n", path.c_str(), got, size);
+    const char* fault = decode(bytes, static_cast<size_t>(got), out);
+    if (fault == nullptr) return 1;
+    if (realSize != static_cast<long long>(size))
+        std::fprintf(stderr, "records: %s is %lld bytes, not %zu\n", path.c_str(), realSize, size);
+    else
+        std::fprintf(stderr, "records: %s holds %s\n", path.c_str(), fault);
     if (acquireSaveLock() == SAVE_LOCK_HELD) keepAside(path);
     return 0;
 }
 
-int decodeStamps(const uint8_t* bytes, size_t size, void* out) {
-    return decodeTimeStamps(bytes, size, static_cast<TimeStamp*>(out));
+// Each decodes into a scratch table and hands it over only when it is sound.
+const char* decodeStamps(const uint8_t* bytes, size_t size, void* out) {
+    TimeStamp scratch[TIME_STAMPS];
+    if (!decodeTimeStamps(bytes, size, scratch)) return "a wrong size";
+    if (const char* fault = timeStampsFault(scratch)) return fault;
+    std::memcpy(out, scratch, sizeof(scratch));
+    return nullptr;
 }
-int decodeScoreBlock(const uint8_t* bytes, size_t size, void* out) {
-    return decodeScores(bytes, size, static_cast<int32_t*>(out));
+const char* decodeScoreBlock(const uint8_t* bytes, size_t size, void* out) {
+    int32_t scratch[SCORE_ENTRIES];
+    if (!decodeScores(bytes, size, scratch)) return "a wrong size";
+    if (const char* fault = scoresFault(scratch)) return fault;
+    std::memcpy(out, scratch, sizeof(scratch));
+    return nullptr;
 }
 
 // Record files are written only by the copy that holds the save directory.
@@ -105,6 +124,7 @@ void stampOnce(int32_t i) {
 
 void recordDeepestFloor(int32_t dungeon, int32_t floor) {
     if (dungeon < 0 || dungeon >= SCORE_DUNGEONS) return;
+    if (floor < 0 || floor >= FLOORS_PER_DUNGEON) return;  // no floor the file may hold
     setRecordFileNames();
     readScores();
     if (records.scores[dungeon] < floor) {

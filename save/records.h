@@ -20,7 +20,9 @@ extern RecordState records;
 
 void setRecordFileNames();
 // 1 when the file was read; a missing or damaged file leaves the table as it was. A
-// file of the wrong size is renamed "<name>.damaged-N" (never over another file).
+// file of the wrong size or holding values no game writes (scoresFault,
+// timeStampsFault) is renamed "<name>.damaged-N" (never over another file); a
+// directory, pipe or device at the name is left where it is.
 int readTimeStamps();
 // Writes are made only by the copy of the game that holds the save directory.
 int writeTimeStamps();

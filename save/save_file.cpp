@@ -124,6 +124,10 @@ int writeSlotFile(const std::string& fileName) {
 
 int peekSlotFile(const std::string& fileName) {
     long size = readFileBytes(fileName, gBytes, SLOT_FILE_BYTES);
+    if (size == READ_NOT_A_FILE) {
+        std::fprintf(stderr, "save: %s is not a regular file; not read\n", fileName.c_str());
+        return SLOT_FILE_NOT_OURS;
+    }
     if (size < 0) return SLOT_FILE_MISSING;
     // The whole file is decoded (it has been read whole anyway) so that the values of
     // every block are checked before the load is offered.
@@ -172,6 +176,18 @@ int checkSlotTag(const std::string& fileName) {
 
 void blankSummaries() {
     for (SlotSummary& s : saveFiles.summaries) std::memset(&s, 0, sizeof(s));
+    for (int32_t& status : saveFiles.slotStatus) status = SLOT_FILE_MISSING;
+}
+
+void refreshSummaries() {
+    blankSummaries();
+    readSummaries(saveFiles.summaryFileName);
+}
+
+bool summaryRefused(int slot) {
+    if (slot < 0 || slot >= SUMMARY_RECORDS) return false;
+    const int32_t status = saveFiles.slotStatus[slot];
+    return status == SLOT_FILE_NOT_OURS || status == SLOT_FILE_DAMAGED;
 }
 
 int writeSummaryFile() {
@@ -182,13 +198,22 @@ int readSummaries(const std::string& fileName) {
     uint8_t bytes[SUMMARY_FILE_BYTES];
     long size = readFileBytes(fileName, bytes, SUMMARY_FILE_BYTES);
     int result = 0;
-    if (size >= 0) {
-        int whole = decodeSummaries(bytes, static_cast<size_t>(size), saveFiles.summaries);
+    bool damaged = false;
+    if (size != READ_MISSING) {
+        const size_t got = size > 0 ? static_cast<size_t>(size) : 0;
+        int whole = decodeSummaries(bytes, got, saveFiles.summaries);
         result = whole == SUMMARY_RECORDS && size == static_cast<long>(SUMMARY_FILE_BYTES);
-        if (!result) kit::messageBox("ReadFileエラー", "システムデータロードに失敗");
+        if (!result) {
+            damaged = true;
+            std::fprintf(stderr, "save: %s is not a whole summary file\n", fileName.c_str());
+            kit::messageBox("ReadFileエラー", "システムデータロードに失敗");
+        }
     }
-    if (fileName == saveFiles.summaryFileName && reconcileSummaries() > 0 && savingAllowed())
-        writeSummaryFile();  // the file agrees with the slots again (quietly: nothing is lost)
+    if (fileName != saveFiles.summaryFileName) return result;
+    // Rewritten once rebuilt: the file agrees with the slots again, and a damaged one is
+    // not reported again at every opening of the screens (nothing is lost: every
+    // record comes from its slot file or stays as read).
+    if ((reconcileSummaries() > 0 || damaged) && savingAllowed()) writeSummaryFile();
     return result;
 }
 
@@ -237,6 +262,7 @@ int reconcileSummaries() {
         if (name.empty()) continue;
         SlotSummary& row = saveFiles.summaries[slot];
         int status = peekSlotFile(name);
+        saveFiles.slotStatus[slot] = status;
         if (status == SLOT_FILE_MISSING) {
             if (summaryEmpty(row)) continue;
             std::memset(&row, 0, sizeof(row));  // no save behind it

@@ -13,6 +13,9 @@ struct SaveFileState {
     std::string slotFileNames[SAVE_SLOT_FILES];
     std::string summaryFileName;
     SlotSummary summaries[SUMMARY_MEMORY_RECORDS];
+    // What the last reading of the summaries found in each slot file (SLOT_FILE_*): the
+    // screens show the row of a refused file as damaged, never as stored.
+    int32_t slotStatus[SUMMARY_RECORDS];
     // The progress block as last loaded or initialised. Saving takes the owned fields
     // from their owners; the rest (script variables, the fix-up mark, the tag, the
     // camp-cursor word, the fifth clock value) lives here.
@@ -60,13 +63,21 @@ void closeFinishedChapters(int32_t* destinationOpen);
 // a summary file left behind is rebuilt from the slot files when next read.
 int writeSummaryFile();
 // Reads the summary file; 1 on success. A missing file leaves the summaries as they
-// are without a word; a short one keeps the whole records read and says so. Then
-// every record is checked against its slot file (reconcileSummaries) and the file is
-// rewritten when one had to be rebuilt.
+// are without a word; a short or long one (or a directory or pipe at its name) keeps
+// the whole records read and says so. Then every record is checked against its slot
+// file (reconcileSummaries) and the file is rewritten when one had to be rebuilt or the
+// file itself was not whole, so that a damaged file is told about once.
 int readSummaries(const std::string& fileName);
+// The summaries as the disk holds them now: blank, then the summary file read and
+// checked against the slot files again (another copy of the game may have saved).
+void refreshSummaries();
+// Whether the row of `slot` must be shown as damaged: its slot file is there but
+// refused (not ours, or holding impossible values).
+bool summaryRefused(int slot);
 // Rebuilds each summary that does not describe its slot file: blank for a missing
 // file, from the slot's own roster and clock for a readable one. Returns how many
-// changed; records of refused slot files stay as they are.
+// changed; records of refused slot files stay as they are (and are marked refused in
+// slotStatus).
 int reconcileSummaries();
 // The summary of the current game in record `slot`.
 void fillSummary(int slot);

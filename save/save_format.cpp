@@ -80,3 +80,22 @@ void encodeScores(const int32_t* scores, uint8_t* out) {
     std::memcpy(out, scores, SCORE_FILE_BYTES);
     scrambleBytes(out, SCORE_FILE_BYTES);
 }
+
+const char* scoresFault(const int32_t* scores) {
+    for (int d = 0; d < SCORE_DUNGEONS; ++d)
+        if (scores[d] < 0 || scores[d] >= FLOORS_PER_DUNGEON) return "a deepest floor below 0 or past the last floor";
+    return nullptr;
+}
+
+const char* timeStampsFault(const TimeStamp* stamps) {
+    // sec, min, hour, mday, mon, year - 1900, wday, yday, isdst (a leap second allowed)
+    constexpr int32_t kLow[TIME_STAMP_FIELDS] = {0, 0, 0, 1, 0, 1, 0, 0, -1};
+    constexpr int32_t kHigh[TIME_STAMP_FIELDS] = {60, 59, 23, 31, 11, 9999 - 1900, 6, 365, 1};
+    for (int i = 0; i < TIME_STAMPS; ++i) {
+        const TimeStamp& t = stamps[i];
+        if (t.f[STAMP_YEAR] == 0) continue;  // never set
+        for (int k = 0; k < TIME_STAMP_FIELDS; ++k)
+            if (t.f[k] < kLow[k] || t.f[k] > kHigh[k]) return "a time stamp outside the calendar";
+    }
+    return nullptr;
+}

@@ -10,6 +10,7 @@
 #include "data/inventory.h"
 #include "data/unit_record.h"
 #include "field/event_record.h"
+#include "field/floors.h"
 #include "field/map_data.h"
 #include "story/story_link.h"
 
@@ -128,4 +129,10 @@ int summaryEmpty(const SlotSummary& s);
 int decodeTimeStamps(const uint8_t* bytes, size_t size, TimeStamp* out);
 int decodeScores(const uint8_t* bytes, size_t size, int32_t* out);
 void encodeTimeStamps(const TimeStamp* stamps, uint8_t* out);
+// Values no game writes, as a short reason, or nullptr when the table is sound: a
+// deepest floor (entries 0..49; the others are not used and may hold anything) outside
+// 0..FLOORS_PER_DUNGEON - 1, a set time stamp (year not 0) with a field outside its
+// calendar range.
+const char* scoresFault(const int32_t* scores);
+const char* timeStampsFault(const TimeStamp* stamps);
 void encodeScores(const int32_t* scores, uint8_t* out);

@@ -20,6 +20,8 @@
 
 const char kSavingOffNotice[] = "別のVESKが起動中のため、セーブはできません";
 const char kSavingOffMessage[] = "別のVESKが起動中のためセーブできません";
+const char kDamagedBookRow[] = "この書は読めません";
+const char kBookChangedMessage[] = "この書は書き換えられていました";
 
 SaveScreenState saveScreen;
 LoadScreenState loadScreen;
@@ -51,6 +53,15 @@ void enterScreen(int32_t& state, int32_t& slotCount, int32_t& savingOff) {
     fade.fadeInActive = 1;
     slotCount = SLOT_COUNT_SHOWN;
     state = SLOT_SCREEN_CHOOSING;
+}
+
+// Reads the summaries again; whether the book `slot` differs from the one shown.
+bool bookChangedOnDisk(int slot) {
+    const SlotSummary shown = saveFiles.summaries[slot];
+    const bool shownRefused = summaryRefused(slot);
+    refreshSummaries();
+    return summaryRefused(slot) != shownRefused ||
+           std::memcmp(&shown, &saveFiles.summaries[slot], sizeof(shown)) != 0;
 }
 
 // The result message has been shown long enough.
@@ -103,7 +114,11 @@ void drawSlotList(int32_t cursor, const char* prompt, int32_t savingOff) {
                        255);
     drawSheetRectBlend(154, 2, sheets.window, kListBacking, 1, 128);
     drawSheetRect(154, 2, sheets.window, kListFrame);
-    if (cursor >= 0 && cursor < SLOT_COUNT_SHOWN && !summaryEmpty(saveFiles.summaries[cursor])) {
+    if (summaryRefused(cursor)) {
+        // The stored row of a file that is refused may hold anything: it is not shown.
+        drawShadowText(fonts.fontList, 160, 8, kDamagedBookRow, 255, 255, 255);
+    } else if (cursor >= 0 && cursor < SLOT_COUNT_SHOWN &&
+               !summaryEmpty(saveFiles.summaries[cursor])) {
         const SlotSummary& s = saveFiles.summaries[cursor];
         drawShadowText(fonts.fontList, 160, 8, s.title, 255, 255, 255);
         char line[64];
@@ -137,6 +152,14 @@ void updateSave() {
         case SLOT_SCREEN_CHOOSING:
             s.slotCursor = moveCursorV(s.slotCursor, 0, SLOT_SCREEN_BACK, SE_CURSOR);
             if (pressConfirm && s.slotCursor < s.slotCount) {
+                if (bookChangedOnDisk(s.slotCursor)) {
+                    // Another copy of the game saved into it since the list was read: the
+                    // list now shows what is there, and a second choice overwrites it.
+                    playSe(SE_REFUSE);
+                    setMessage(s.message, kBookChangedMessage);
+                    s.saveState = SLOT_SCREEN_DONE;
+                    break;
+                }
                 setMessage(s.message, "セーブ中です...");
                 s.saveState = SLOT_SCREEN_WORKING;
             } else if (pressCancel || pressConfirm) {

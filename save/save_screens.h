@@ -37,6 +37,10 @@ struct LoadScreenState {
 // answer to choosing a book then (cp932 in the built game).
 extern const char kSavingOffNotice[];
 extern const char kSavingOffMessage[];
+// The summary panel of a book whose file is refused, and the save screen's answer when
+// the book chosen was saved into by another copy of the game since the list was read.
+extern const char kDamagedBookRow[];
+extern const char kBookChangedMessage[];
 
 extern SaveScreenState saveScreen;
 extern LoadScreenState loadScreen;

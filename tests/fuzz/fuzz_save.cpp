@@ -41,10 +41,10 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
             break;
         }
         case 2:
-            decodeTimeStamps(file, fileSize, stamps);
+            if (decodeTimeStamps(file, fileSize, stamps)) timeStampsFault(stamps);
             break;
         default:
-            decodeScores(file, fileSize, scores);
+            if (decodeScores(file, fileSize, scores)) scoresFault(scores);
             break;
     }
     return 0;

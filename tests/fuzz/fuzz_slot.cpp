@@ -3,7 +3,8 @@
 // player (recording kit), the file goes into book I, the load screen loads it with its
 // checks and fix-ups, and a few hundred frames of field, camp, item and character
 // screens follow, driven by keys drawn from the file's two padding bytes.
-//   VESK_FUZZ_DATA: a directory holding material/etc/Map/MapData (the built map grid).
+//   VESK_FUZZ_DATA: a directory holding material/etc/Map/MapData (the built map grid)
+//   and its check MapData.check.
 //   VESK_FUZZ_SEEDS: a directory the seed slot files are written into at start.
 #include <fcntl.h>
 #include <sys/stat.h>
@@ -188,9 +189,11 @@ extern "C" int LLVMFuzzerInitialize(int*, char***) {
     ::mkdir((dir + "/material/etc").c_str(), 0755);
     ::mkdir((dir + "/material/etc/Map").c_str(), 0755);
     if (data != nullptr) {
-        std::string map = std::string(data) + "/material/etc/Map/MapData";
-        if (::symlink(map.c_str(), (dir + "/material/etc/Map/MapData").c_str()) != 0)
-            std::perror("fuzz_slot: map file");
+        for (const char* name : {"MapData", "MapData.check"}) {
+            std::string from = std::string(data) + "/material/etc/Map/" + name;
+            std::string to = dir + "/material/etc/Map/" + name;
+            if (::symlink(from.c_str(), to.c_str()) != 0) std::perror(to.c_str());
+        }
     }
     setDataDir(dir);
     // The player's own directories are never touched: slots, summary, records and

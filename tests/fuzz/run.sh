@@ -61,7 +61,9 @@ if [ "$target" = slot ]; then  # the whole game: its texts re-encoded to cp932 f
     for f in "$root"/tests/fuzz/crashes/slot-*.gz; do
         gunzip -c "$f" >"$work/seeds-slot/$(basename "$f" .gz)"
     done
-    ln -sf "$build/material/etc/Map/MapData" "$work/data-slot/material/etc/Map/MapData"
+    for f in MapData MapData.check; do
+        ln -sf "$build/material/etc/Map/$f" "$work/data-slot/material/etc/Map/$f"
+    done
     export VESK_FUZZ_DATA="$work/data-slot" VESK_FUZZ_SEEDS="$work/seeds-slot"
 fi
 if [ "$target" = contentc ]; then  # toml++ is header-only here; slow to build, so only on demand

@@ -11,9 +11,15 @@
 #include <string>
 #include <vector>
 
+#include "field/map_data.h"
+
 namespace {
 
 namespace fs = std::filesystem;
+
+std::string utf8(const char8_t* text) {
+    return reinterpret_cast<const char*>(text);
+}
 
 struct Result {
     int status = -1;
@@ -162,7 +168,11 @@ TEST_F(ScenarioTest, BadArgumentsStopBeforeTheGameStarts) {
         {"--headless --input " + path("bad.txt"), path("bad.txt") + ":2: unknown key 'Sideways'"},
         {"--headless --input " + path("missing.txt"), "vesk: cannot read input script"},
         {"--headless --screenshot 3:" + path("no/such/dir.png"), "vesk: --screenshot: cannot write"},
-        {"--headless --frames -4", "vesk: --frames: expected a positive number"},
+        {"--headless --frames -4", "vesk: --frames: expected a number 1..2147483647"},
+        // A directory opens as an empty stream: it is not an empty script.
+        {"--headless --input " + dir.string(), "vesk: --input: '" + dir.string() + "' is a directory"},
+        {"--headless --frames 5 --dump-state 50:" + path("F.json"), "vesk: --dump-state: frame 50 is never played"},
+        {"--headless --frames 5 --screenshot 5:" + path("F.png"), "vesk: --screenshot: frame 5 is never played"},
     };
     for (const Case& c : cases) {
         Result r = runVesk(c.args);
@@ -180,6 +190,20 @@ TEST_F(ScenarioTest, BadArgumentsStopBeforeTheGameStarts) {
 
 TEST_F(ScenarioTest, WhatTheGameCannotRunWithoutEndsItWithStatusOneAndSaysWhy) {
     fs::create_directories(dir / "empty");
+    // The built data with the map file replaced by random bytes, or without it.
+    const fs::path built = fs::path(VESK_EXE).parent_path() / "material";
+    for (const char* name : {"badmap", "nomap"}) {
+        fs::create_directories(dir / name / "material" / "etc" / "Map");
+        for (const auto& e : fs::directory_iterator(built))
+            if (e.path().filename() != "etc")
+                fs::create_directory_symlink(e.path(), dir / name / "material" / e.path().filename());
+        fs::copy_file(built / "etc" / "Map" / "MapData.check", dir / name / "material/etc/Map/MapData.check");
+    }
+    {
+        std::ofstream out(dir / "badmap/material/etc/Map/MapData", std::ios::binary);
+        uint32_t x = 7;
+        for (int i = 0; i < MAP_FILE_BYTES; ++i) out.put(static_cast<char>((x = x * 1103515245u + 12345u) >> 16));
+    }
     struct Case {
         const char* name;
         std::string env, args;
@@ -188,6 +212,13 @@ TEST_F(ScenarioTest, WhatTheGameCannotRunWithoutEndsItWithStatusOneAndSaysWhy) {
     const Case cases[] = {
         {"no material/", "", "--headless --fast --frames 5 --data " + path("empty"),
          {"material/ was not found", path("empty") + "/material", "--data DIR"}},
+        // Maps of random bytes (of the right size) do not match their check: the file is
+        // named and the game ends instead of going on blank and blocked.
+        {"damaged map file", "", "--headless --fast --frames 5 --data " + path("badmap"),
+         {utf8(u8"ReadFileエラー"), "material/etc/Map/MapData", path("badmap") + "/material/etc/Map/MapData",
+          "does not match its check"}},
+        {"no map file", "", "--headless --fast --frames 5 --data " + path("nomap"),
+         {utf8(u8"CreateFileエラー"), path("nomap") + "/material/etc/Map/MapData"}},
         {"no display", "env -u DISPLAY -u WAYLAND_DISPLAY -u SDL_VIDEODRIVER", "--fast --frames 5",
          {"no display", "DISPLAY=unset", "--headless"}},
     };

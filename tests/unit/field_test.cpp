@@ -1,6 +1,13 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
+#include <fstream>
+#include <functional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -11,7 +18,9 @@
 #include "base/overlays.h"
 #include "base/scene.h"
 #include "data/inventory.h"
+#include "assets/data_dir.h"
 #include "field/field.h"
+#include "field/map_check.h"
 #include "field/map_data.h"
 #include "field/traps.h"
 #include "story/interpreter.h"
@@ -422,3 +431,163 @@ TEST(MapDataReset, EveryByteWrittenBeforeReadsZero) {
     EXPECT_EQ(maps.savedFloorMap, -1);
     EXPECT_EQ(maps.mapTiles[MAP_COUNT - 1][MAP_MAX_HEIGHT - 1][MAP_MAX_WIDTH - 1], 0);
 }
+
+// ---- The map file and its check ---------------------------------------------------
+
+namespace {
+
+// A data directory of its own holding a map file and, when asked, its check.
+class MapFileTest : public GameTest {
+protected:
+    std::string dir;
+    std::string mapPath;
+    void SetUp() override {
+        GameTest::SetUp();
+        char pattern[] = "/tmp/vesk-map-XXXXXX";
+        dir = mkdtemp(pattern);
+        std::filesystem::create_directories(dir + "/material/etc/Map");
+        mapPath = dir + "/material/etc/Map/MapData";
+        setDataDir(dir);
+    }
+    void TearDown() override {
+        std::filesystem::remove_all(dir);
+        setDataDir(".");
+    }
+    static void put(const std::string& path, const std::vector<uint8_t>& bytes) {
+        std::ofstream out(path, std::ios::binary | std::ios::trunc);
+        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
+    }
+    static void putText(const std::string& path, const std::string& text) {
+        std::ofstream(path, std::ios::binary | std::ios::trunc) << text;
+    }
+    // The grids with a few tiles set: map 0 cell (1, 2) = 143, map 49's last cell = 7499.
+    static std::vector<uint8_t> grids() {
+        std::vector<uint8_t> bytes(MAP_FILE_BYTES, 0);
+        auto set = [&](int m, int y, int x, int32_t v) {
+            const size_t at = 4 * ((static_cast<size_t>(m) * MAP_MAX_HEIGHT + y) * MAP_MAX_WIDTH + x);
+            for (int b = 0; b < 4; ++b) bytes[at + b] = static_cast<uint8_t>(static_cast<uint32_t>(v) >> (8 * b));
+        };
+        set(0, 2, 1, 143);
+        set(MAP_COUNT - 1, MAP_MAX_HEIGHT - 1, MAP_MAX_WIDTH - 1, TILE_COUNT - 1);
+        set(3, 0, 0, -1);
+        return bytes;
+    }
+    // Every cell 0: nothing of a refused file is used.
+    static bool allCellsZero() {
+        const auto* cells = &maps.mapTiles[0][0][0];
+        return std::all_of(cells, cells + MAP_COUNT * MAP_MAX_HEIGHT * MAP_MAX_WIDTH,
+                           [](int32_t v) { return v == 0; });
+    }
+};
+
+TEST_F(MapFileTest, OnlyAWholeMapFileMatchingItsCheckIsUsed) {
+    const std::vector<uint8_t> good = grids();
+    const std::string goodCheck = mapCheckText(good.data(), good.size());
+    struct Case {
+        const char* name;
+        std::function<void()> make;
+        int32_t status;
+        const char* said;  // part of the stderr line
+    };
+    const Case cases[] = {
+        {"whole, with its check", [&] { put(mapPath, good); putText(mapPath + ".check", goodCheck); },
+         MAP_FILE_OK, ""},
+        {"one bit flipped",
+         [&] {
+             std::vector<uint8_t> b = good;
+             b[123457] ^= 0x10;
+             put(mapPath, b);
+             putText(mapPath + ".check", goodCheck);
+         },
+         MAP_FILE_DAMAGED, "does not match its check"},
+        {"random bytes of the right size",
+         [&] {
+             std::vector<uint8_t> b(MAP_FILE_BYTES);
+             uint32_t x = 12345;
+             for (uint8_t& v : b) v = static_cast<uint8_t>((x = x * 1103515245u + 12345u) >> 16);
+             put(mapPath, b);
+             putText(mapPath + ".check", goodCheck);
+         },
+         MAP_FILE_DAMAGED, "does not match its check"},
+        {"no check", [&] { put(mapPath, good); }, MAP_FILE_DAMAGED, "is missing"},
+        {"a damaged check",
+         [&] {
+             put(mapPath, good);
+             putText(mapPath + ".check", "crc32 00000000 960000\n");
+         },
+         MAP_FILE_DAMAGED, "does not match its check"},
+        {"one byte short",
+         [&] {
+             put(mapPath, std::vector<uint8_t>(good.begin(), good.end() - 1));
+             putText(mapPath + ".check", goodCheck);
+         },
+         MAP_FILE_DAMAGED, "has 959999 bytes, not 960000"},
+        {"ten megabytes",
+         [&] {
+             put(mapPath, std::vector<uint8_t>(10 * 1000 * 1000, 0));
+             putText(mapPath + ".check", goodCheck);
+         },
+         MAP_FILE_DAMAGED, "has 10000000 bytes, not 960000"},
+        {"a named pipe", [&] { ASSERT_EQ(::mkfifo(mapPath.c_str(), 0644), 0); }, MAP_FILE_DAMAGED,
+         "not a regular file"},
+        {"a directory", [&] { std::filesystem::create_directory(mapPath); }, MAP_FILE_DAMAGED,
+         "not a regular file"},
+        {"missing", [] {}, MAP_FILE_MISSING, "cannot be opened"},
+    };
+    ::alarm(60);  // a read that waits on the pipe ends the test program instead
+    for (const Case& c : cases) {
+        std::filesystem::remove_all(mapPath);
+        std::filesystem::remove_all(mapPath + ".check");
+        c.make();
+        kitrec::log().messageBoxes.clear();
+        std::memset(maps.mapTiles, 0x5A, sizeof(maps.mapTiles));
+        testing::internal::CaptureStderr();
+        EXPECT_EQ(loadMapFile(), c.status) << c.name;
+        const std::string said = testing::internal::GetCapturedStderr();
+        EXPECT_EQ(maps.fileStatus, c.status) << c.name;
+        if (c.status == MAP_FILE_OK) {
+            EXPECT_TRUE(kitrec::log().messageBoxes.empty()) << c.name;
+            EXPECT_EQ(maps.mapTiles[0][2][1], 143);
+            EXPECT_EQ(maps.mapTiles[3][0][0], -1);
+            EXPECT_EQ(maps.mapTiles[MAP_COUNT - 1][MAP_MAX_HEIGHT - 1][MAP_MAX_WIDTH - 1], TILE_COUNT - 1);
+            continue;
+        }
+        EXPECT_TRUE(allCellsZero()) << c.name;
+        ASSERT_EQ(kitrec::log().messageBoxes.size(), 1u) << c.name;
+        if (c.status == MAP_FILE_DAMAGED) {
+            EXPECT_NE(kitrec::log().messageBoxes[0].find("material/etc/Map/MapData"), std::string::npos)
+                << c.name;
+        }
+        EXPECT_NE(said.find(mapPath), std::string::npos) << c.name << ": " << said;
+        EXPECT_NE(said.find(c.said), std::string::npos) << c.name << ": " << said;
+    }
+    ::alarm(0);
+}
+
+// Any grids with their own check are taken, every cell inside -1..7499; any other
+// check is refused. (A property run over random grids.)
+TEST_F(MapFileTest, AnyGridsAreTakenWithTheirOwnCheckAndRefusedWithAnother) {
+    std::vector<uint8_t> bytes(MAP_FILE_BYTES);
+    uint64_t x = 88172645463325252ull;
+    for (int run = 0; run < 6; ++run) {
+        for (uint8_t& v : bytes) {
+            x ^= x << 13;
+            x ^= x >> 7;
+            x ^= x << 17;
+            v = static_cast<uint8_t>(x);
+        }
+        put(mapPath, bytes);
+        putText(mapPath + ".check", mapCheckText(bytes.data(), bytes.size()));
+        ASSERT_EQ(loadMapFile(), MAP_FILE_OK) << run;
+        const auto* cells = &maps.mapTiles[0][0][0];
+        EXPECT_TRUE(std::all_of(cells, cells + MAP_COUNT * MAP_MAX_HEIGHT * MAP_MAX_WIDTH,
+                                [](int32_t v) { return v >= -1 && v < TILE_COUNT; }))
+            << run;
+        bytes[x % MAP_FILE_BYTES] ^= static_cast<uint8_t>(1u << (x % 8));  // any one bit
+        put(mapPath, bytes);
+        EXPECT_EQ(loadMapFile(), MAP_FILE_DAMAGED) << run;
+        kitrec::log().messageBoxes.clear();
+    }
+}
+
+}  // namespace

@@ -137,9 +137,21 @@ TEST_F(HarnessTest, OptionsParseAndRejectBadValues) {
     const Case cases[] = {
         {{"--bogus"}, "unknown option '--bogus'"},
         {{"--frames"}, "--frames: missing value"},
-        {{"--frames", "0"}, "--frames: expected a positive number, got '0'"},
+        {{"--frames", "0"}, "--frames: expected a number 1..2147483647, got '0'"},
+        {{"--frames", "2147483648"}, "--frames: expected a number 1..2147483647, got '2147483648'"},
+        // A frame the run never reaches would end it with status 0 and nothing written.
+        {{"--frames", "5", "--dump-state", "50:/tmp/F.json"},
+         "--dump-state: frame 50 is never played (--frames 5 plays frames 0..4), so "
+         "'/tmp/F.json' would not be written"},
+        {{"--screenshot", "5:/tmp/F.png", "--frames", "5"},
+         "--screenshot: frame 5 is never played (--frames 5 plays frames 0..4), so "
+         "'/tmp/F.png' would not be written"},
+        {{"--dump-state", "2147483647:/tmp/F.json"},
+         "--dump-state: expected FRAME:PATH with FRAME 0..2147483646, got "
+         "'2147483647:/tmp/F.json'"},
         {{"--seed", "abc"}, "--seed: expected a number 0..4294967295, got 'abc'"},
-        {{"--screenshot", "12"}, "--screenshot: expected FRAME:PATH with FRAME >= 0, got '12'"},
+        {{"--screenshot", "12"},
+         "--screenshot: expected FRAME:PATH with FRAME 0..2147483646, got '12'"},
         {{"--screenshot", "5:/nonexistent-dir/x.png"},
          "--screenshot: cannot write '/nonexistent-dir/x.png': directory /nonexistent-dir does "
          "not exist"},
@@ -172,6 +184,14 @@ TEST_F(HarnessTest, ServeModeAnswersEachCommandAndLetsTheGameGoOnOnlyWithRun) {
         {"bogus", "@error stdin:1: expected a frame number or START-END, got 'bogus'"},
         {"run 0", "@error run: expected a number of frames >= 1, got '0'"},
         {"run x", "@error run: expected a number of frames >= 1, got 'x'"},
+        {"run 9223372036854775807",
+         "@error run: 9223372036854775807 frames from frame 10 go past frame 2147483646, the "
+         "last the game counts"},
+        {"run 2147483637",
+         "@error run: 2147483637 frames from frame 10 go past frame 2147483646, the last the "
+         "game counts"},
+        {"run 9223372036854775808",
+         "@error run: expected a number of frames >= 1, got '9223372036854775808'"},
         {"dump", "@error dump: expected a path"},
         {"dump /state.json", "@ok"},
         {"shot /no/such/dir/x.png", "@error shot: cannot write '/no/such/dir/x.png'"},

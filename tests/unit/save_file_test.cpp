@@ -1,4 +1,5 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
+#include <cerrno>
 #include <cstring>
 #include <initializer_list>
 
@@ -256,10 +257,15 @@ TEST_F(SaveFileTest, FailedSlotWriteKeepsThePreviousSave) {
     party.gold = 1;
     playClock.playHours = 99;
     int result;
+    testing::internal::CaptureStderr();
     {
         FileSizeLimit limit(64 * 1024);
         result = saveSlot(0);
     }
+    // The player is told "セーブに失敗しました"; why, and where, goes to stderr.
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find(saveFiles.slotFileNames[0]), std::string::npos) << said;
+    EXPECT_NE(said.find(std::strerror(EFBIG)), std::string::npos) << said;
     EXPECT_EQ(result, SAVE_SLOT_FAILED);
     EXPECT_EQ(std::memcmp(&saveFiles.summaries[0], &shownBefore, sizeof(SlotSummary)), 0);
     EXPECT_EQ(fileBytes(saveFiles.summaryFileName), summaryBefore);

@@ -54,8 +54,9 @@ TEST_F(RecordsTest, UnusedScoresAreWrittenBackUnchanged) {
     std::vector<uint8_t> bytes(880);
     for (size_t i = 0; i < bytes.size(); ++i)
         bytes[i] = static_cast<uint8_t>(i * 7) ^ SAVE_SCRAMBLE_MASK;
-    // Entry 0 stays low so that the new floor is stored.
-    for (int i = 0; i < 4; ++i) bytes[i] = SAVE_SCRAMBLE_MASK;
+    // The deepest floors (entries 0..49) are floors a dungeon has, entry 0 low so that
+    // the new floor is stored; the unused entries hold anything.
+    for (int i = 0; i < 200; ++i) bytes[i] = SAVE_SCRAMBLE_MASK;
     putFile(records.scoreFileName, bytes);
     recordDeepestFloor(0, 3);
     std::vector<uint8_t> after = fileBytes(records.scoreFileName);

@@ -4,6 +4,7 @@
 // slot files, the value check before a load, and the record files.
 #include <fcntl.h>
 #include <sys/file.h>
+#include <sys/stat.h>
 #include <sys/wait.h>
 
 #include <algorithm>
@@ -209,7 +210,7 @@ class SaveScreensOffTest : public SaveSafetyTest {
         holdKeys({});
     }
     // The drawn text that equals `text`, or nullptr.
-    const kitrec::TextCall* drawn(const char* text) {
+    const kitrec::TextCall* drawn(const std::string& text) {
         kitrec::log().texts.clear();
         dispatchFrame();
         for (const auto& t : kitrec::log().texts)
@@ -263,6 +264,52 @@ TEST_F(SaveScreensOffTest, ASecondCopyIsToldOnScreenAndStillLoads) {
     dispatchFrame();
     EXPECT_EQ(loadScreen.loadState, SLOT_SCREEN_DONE);
     EXPECT_EQ(party.gold, 640);
+}
+
+// A second copy's save screen was opened while the first copy played on. The first
+// saves into book I and quits; the second, free to save again, must not write over
+// that newer save unseen: choosing the book reads it again, shows it, and only a
+// second choice overwrites it.
+TEST_F(SaveScreensOffTest, ASecondCopyChoosingABookSeesTheSaveMadeSinceItsListWasRead) {
+    // The first copy's newer save, made ahead: level 9 in book I.
+    party.roster[0].level = 9;
+    ASSERT_EQ(saveSlot(0), SAVE_SLOT_OK);
+    const std::vector<uint8_t> newerSlot = fileBytes(slot(0));
+    const std::vector<uint8_t> newerSummary = fileBytes(saveFiles.summaryFileName);
+    party.roster[0].level = 5;
+    ASSERT_EQ(saveSlot(0), SAVE_SLOT_OK);  // what the second copy's list shows: level 5
+    releaseSaveLock();
+    OtherCopy first;
+    ASSERT_TRUE(first.locked());
+    storyLink.fromStorySelect = 1;
+    open(SLOT_SAVE);
+    EXPECT_EQ(saveFiles.summaries[0].levels[0], 5);
+    // The first copy saves, then quits.
+    putFile(slot(0), newerSlot);
+    putFile(saveFiles.summaryFileName, newerSummary);
+    first.quit();
+
+    party.roster[0].level = 2;  // the second copy's own game
+    press(kit::KEY_Z);
+    dispatchFrame();
+    EXPECT_STREQ(saveScreen.message, kBookChangedMessage);
+    EXPECT_EQ(fileBytes(slot(0)), newerSlot) << "the newer save is not written over";
+    EXPECT_EQ(saveFiles.summaries[0].levels[0], 9) << "the list shows what is on disk";
+    const kitrec::TextCall* told = drawn(kBookChangedMessage);
+    ASSERT_NE(told, nullptr);
+    EXPECT_GE(told->x, 0);
+    EXPECT_LE(told->x + listWidth(kBookChangedMessage), 320);
+    EXPECT_LT(std::strlen(kBookChangedMessage), sizeof(saveScreen.message));
+    for (int i = 0; i < 130 && saveScreen.saveState != SLOT_SCREEN_CHOOSING; ++i) dispatchFrame();
+    ASSERT_EQ(saveScreen.saveState, SLOT_SCREEN_CHOOSING);
+    EXPECT_NE(drawn("Lv  9 " + std::string(party.roster[0].name)), nullptr);
+
+    // Chosen again, knowing what is there: it is overwritten.
+    press(kit::KEY_Z);
+    dispatchFrame();
+    EXPECT_STREQ(saveScreen.message, "セーブしました");
+    EXPECT_EQ(saveFiles.summaries[0].levels[0], 2);
+    EXPECT_NE(fileBytes(slot(0)), newerSlot);
 }
 
 // The title says it before the player picks anything, and stops saying it once the
@@ -330,6 +377,22 @@ TEST_F(SaveSafetyTest, SummariesAreRebuiltFromTheirSlotFiles) {
          },
          0, true},
         {"agreeing", [&] { saveGame(8, 3); }, 8, false},
+        {"summary file too long, records agreeing",
+         [&] {
+             saveGame(5, 1);
+             std::vector<uint8_t> bytes = fileBytes(summary);
+             bytes.resize(bytes.size() + 10, 'x');
+             putFile(summary, bytes);
+         },
+         5, true},
+        {"summary file cut short",
+         [&] {
+             saveGame(3, 1);
+             std::vector<uint8_t> bytes = fileBytes(summary);
+             bytes.resize(sizeof(SlotSummary) / 2);
+             putFile(summary, bytes);
+         },
+         3, true},
         {"damaged slot file: left for the load to explain",
          [&] {
              saveGame(4, 1);
@@ -353,6 +416,15 @@ TEST_F(SaveSafetyTest, SummariesAreRebuiltFromTheirSlotFiles) {
         }
         EXPECT_EQ(fileBytes(summary) != onDisk, c.rewritten) << c.name;
         EXPECT_TRUE(summaryEmpty(saveFiles.summaries[1])) << c.name;
+        // Once rebuilt, the file is whole: the next opening of a screen reads it quietly
+        // and writes nothing.
+        const std::vector<uint8_t> rebuilt = fileBytes(summary);
+        kitrec::log().messageBoxes.clear();
+        blankSummaries();
+        readSummaries(summary);
+        EXPECT_TRUE(kitrec::log().messageBoxes.empty()) << c.name;
+        EXPECT_EQ(fileBytes(summary), rebuilt) << c.name;
+        EXPECT_EQ(saveFiles.summaries[0].levels[0], c.level) << c.name;
     }
 }
 
@@ -523,6 +595,106 @@ TEST_F(SaveSafetyTest, GamesOfTheGameItselfPassTheCheck) {
     EXPECT_EQ(slotImageFault(image), nullptr) << slotImageFault(image);
 }
 
+// ---- Only regular files are read ----------------------------------------------
+
+// A named pipe, a directory or a device at a file's name is refused at once, with the
+// usual answer of its reader, and never renamed, written into or waited on.
+TEST_F(SaveSafetyTest, PipesDirectoriesAndDevicesAtAFileNameAreRefusedWithoutWaiting) {
+    ASSERT_EQ(acquireSaveLock(), SAVE_LOCK_HELD);
+    struct Kind {
+        const char* name;
+        std::function<void(const std::string&)> make;
+        mode_t type;
+    };
+    const Kind kinds[] = {
+        {"named pipe", [](const std::string& p) { ASSERT_EQ(::mkfifo(p.c_str(), 0644), 0); },
+         S_IFIFO},
+        {"directory", [](const std::string& p) { ASSERT_EQ(::mkdir(p.c_str(), 0755), 0); },
+         S_IFDIR},
+        {"device", [](const std::string& p) { ASSERT_EQ(::symlink("/dev/zero", p.c_str()), 0); },
+         S_IFCHR},
+    };
+    ASSERT_EQ(saveSlot(1), SAVE_SLOT_OK);  // a good book beside the odd one
+    ::alarm(60);  // a reader that waits on a pipe ends the test program instead
+    for (const Kind& k : kinds) {
+        const std::string files[] = {slot(0), records.timeFileName, records.scoreFileName};
+        for (const std::string& f : files) k.make(f);
+        records.scores[0] = 4;
+        EXPECT_EQ(peekSlotFile(slot(0)), SLOT_FILE_NOT_OURS) << k.name;
+        EXPECT_EQ(checkSlotTag(slot(0)), 0) << k.name;
+        EXPECT_STREQ(loadScreen.message, "「Oruneth」のセーブデータではありません") << k.name;
+        EXPECT_EQ(readTimeStamps(), 0) << k.name;
+        EXPECT_EQ(readScores(), 0) << k.name;
+        EXPECT_EQ(records.scores[0], 4) << k.name;
+        // The summaries: book I is shown as unreadable, book II as saved.
+        refreshSummaries();
+        EXPECT_TRUE(summaryRefused(0)) << k.name;
+        EXPECT_FALSE(summaryRefused(1)) << k.name;
+        EXPECT_FALSE(summaryEmpty(saveFiles.summaries[1])) << k.name;
+        for (const std::string& f : files) {
+            struct stat st {};
+            ASSERT_EQ(::stat(f.c_str(), &st), 0) << k.name << " " << f;
+            EXPECT_EQ(st.st_mode & S_IFMT, k.type) << k.name << " " << f;
+            EXPECT_NE(::lstat((f + ".damaged-1").c_str(), &st), 0) << k.name << " " << f;
+        }
+        for (const std::string& f : files) std::system(("rm -rf '" + f + "'").c_str());
+    }
+    ::alarm(0);
+}
+
+// ---- Links to the files kept elsewhere ----------------------------------------
+
+// Saves and records kept in another folder and linked in (a synced save folder): every
+// write goes into the file the link leads to, with its temporary file beside it, and
+// the link stays a link.
+TEST_F(SaveSafetyTest, LinkedSaveFilesAreWrittenThroughTheirLinks) {
+    ASSERT_EQ(acquireSaveLock(), SAVE_LOCK_HELD);
+    const std::string synced = dir + "/synced";
+    ASSERT_EQ(::mkdir(synced.c_str(), 0755), 0);
+    struct Case {
+        std::string file;    // the game's name
+        std::string target;  // the file it leads to
+        std::string link;    // what the link holds
+    };
+    const Case cases[] = {
+        {slot(0), synced + "/book1", synced + "/book1"},
+        {saveFiles.summaryFileName, synced + "/system", "../../synced/system"},
+        {records.scoreFileName, synced + "/score", "../../synced/score"},
+        {records.timeFileName, synced + "/time", synced + "/time"},
+    };
+    for (const Case& c : cases) {
+        putFile(c.target, {1, 2, 3});
+        ASSERT_EQ(::symlink(c.link.c_str(), c.file.c_str()), 0) << c.file;
+    }
+    party.gold = 777;
+    ASSERT_EQ(saveSlot(0), SAVE_SLOT_OK);
+    recordDeepestFloor(0, 6);  // the link's damaged file is kept aside, then written anew
+    stampOnceAt(1, dayOf(2031, 2));
+    for (const Case& c : cases) {
+        struct stat st {};
+        ASSERT_EQ(::lstat(c.file.c_str(), &st), 0) << c.file;
+        EXPECT_TRUE(S_ISLNK(st.st_mode)) << c.file;
+        char held[512] = {};
+        EXPECT_GT(::readlink(c.file.c_str(), held, sizeof(held) - 1), 0);
+        EXPECT_EQ(std::string(held), c.link) << c.file;
+    }
+    EXPECT_EQ(fileBytes(synced + "/book1").size(), SLOT_FILE_BYTES);
+    EXPECT_EQ(fileBytes(synced + "/system").size(), SUMMARY_FILE_BYTES);
+    EXPECT_EQ(fileBytes(synced + "/score").size(), SCORE_FILE_BYTES);
+    EXPECT_EQ(fileBytes(synced + "/score.damaged-1"), (std::vector<uint8_t>{1, 2, 3}));
+    EXPECT_EQ(fileBytes(synced + "/time").size(), TIME_FILE_BYTES);
+    party.gold = 1;
+    EXPECT_EQ(loadSlotFile(slot(0)), SLOT_FILE_OK);
+    EXPECT_EQ(party.gold, 777);
+    EXPECT_EQ(leftoverTemps(), 0);
+    int tempsBesideTargets = 0;
+    if (DIR* d = ::opendir(synced.c_str())) {
+        while (const dirent* e = ::readdir(d)) tempsBesideTargets += isReplaceTempName(e->d_name);
+        ::closedir(d);
+    }
+    EXPECT_EQ(tempsBesideTargets, 0);
+}
+
 // ---- Record files ----------------------------------------------------------------
 
 TEST_F(SaveSafetyTest, DamagedRecordFilesAreKeptAsideNeverOverwritten) {
@@ -550,6 +722,77 @@ TEST_F(SaveSafetyTest, DamagedRecordFilesAreKeptAsideNeverOverwritten) {
     EXPECT_EQ(fileBytes(score).size(), SCORE_FILE_BYTES);
     EXPECT_EQ(fileBytes(time).size(), TIME_FILE_BYTES);
     EXPECT_EQ(fileBytes(score + ".damaged-1"), longScore);
+}
+
+// Values no game writes are refused like a damaged file: kept aside, the table left as
+// it was, and the next record written whole. A deepest floor of 2^31 - 1 would
+// otherwise block every later one.
+TEST_F(SaveSafetyTest, ImpossibleRecordValuesAreRefused) {
+    ASSERT_EQ(acquireSaveLock(), SAVE_LOCK_HELD);
+    struct Case {
+        const char* name;
+        int entry;  // score entry set, or -1
+        int32_t score;
+        int stampField;  // field of stamp 3 set, or -1
+        int32_t stampValue;
+        bool refused;
+    };
+    const Case cases[] = {
+        {"deepest floor 2^31 - 1", 0, 2147483647, -1, 0, true},
+        {"deepest floor -5", 0, -5, -1, 0, true},
+        {"deepest floor 50 of a dungeon past the first", 49, FLOORS_PER_DUNGEON, -1, 0, true},
+        {"deepest floor 49", 0, FLOORS_PER_DUNGEON - 1, -1, 0, false},
+        {"unused entry -5", 50, -5, -1, 0, false},
+        {"stamp month 12", -1, 0, 4, 12, true},
+        {"stamp hour -1", -1, 0, 2, -1, true},
+        {"stamp of year 0 (never set) holding anything", -1, 0, 1, 999, false},
+        {"stamp day 31", -1, 0, 3, 31, false},
+    };
+    for (const Case& c : cases) {
+        int32_t scores[SCORE_ENTRIES] = {};
+        TimeStamp stamps[TIME_STAMPS] = {};
+        stamps[3].f[STAMP_YEAR] = c.stampField == 1 ? 0 : 125;
+        stamps[3].f[3] = 1;
+        if (c.entry >= 0) scores[c.entry] = c.score;
+        if (c.stampField >= 0) stamps[3].f[c.stampField] = c.stampValue;
+        std::vector<uint8_t> scoreBytes(SCORE_FILE_BYTES), timeBytes(TIME_FILE_BYTES);
+        encodeScores(scores, scoreBytes.data());
+        encodeTimeStamps(stamps, timeBytes.data());
+        putFile(records.scoreFileName, scoreBytes);
+        putFile(records.timeFileName, timeBytes);
+        records.scores[0] = 2;
+        records.timeStamps[3].f[STAMP_YEAR] = 0;
+        const int read = readScores() + readTimeStamps();
+        EXPECT_EQ(read, c.refused ? 1 : 2) << c.name;
+        const bool aside = fileBytes(records.scoreFileName + ".damaged-1").size() > 0 ||
+                           fileBytes(records.timeFileName + ".damaged-1").size() > 0;
+        EXPECT_EQ(aside, c.refused) << c.name;
+        if (c.refused && c.entry >= 0) {
+            EXPECT_EQ(records.scores[0], 2) << c.name;
+            recordDeepestFloor(0, 3);
+            EXPECT_EQ(fileBytes(records.scoreFileName).size(), SCORE_FILE_BYTES) << c.name;
+            EXPECT_EQ(fileBytes(records.scoreFileName)[0] ^ SAVE_SCRAMBLE_MASK, 3) << c.name;
+        }
+        for (const std::string& f : {records.scoreFileName, records.timeFileName}) {
+            std::remove(f.c_str());
+            std::remove((f + ".damaged-1").c_str());
+        }
+    }
+    // No impossible floor is ever written either.
+    recordDeepestFloor(0, FLOORS_PER_DUNGEON);
+    recordDeepestFloor(0, -5);
+    EXPECT_TRUE(fileBytes(records.scoreFileName).empty());
+}
+
+// An oversized record file is reported with its real size, then kept aside.
+TEST_F(SaveSafetyTest, AnOversizedRecordFileIsReportedWithItsRealSize) {
+    ASSERT_EQ(acquireSaveLock(), SAVE_LOCK_HELD);
+    putFile(records.timeFileName, std::vector<uint8_t>(10 * 1000 * 1000, 0));
+    testing::internal::CaptureStderr();
+    EXPECT_EQ(readTimeStamps(), 0);
+    const std::string said = testing::internal::GetCapturedStderr();
+    EXPECT_NE(said.find("is 10000000 bytes, not 1800"), std::string::npos) << said;
+    EXPECT_EQ(fileBytes(records.timeFileName + ".damaged-1").size(), 10u * 1000 * 1000);
 }
 
 // The deepest floor reaches the score file at the floor clear, and comes back at the

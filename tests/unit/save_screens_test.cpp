@@ -256,6 +256,55 @@ TEST_F(SaveScreensTest, RefusedLoadsShowWhyAndReturnToTheList) {
     }
 }
 
+// The summary row of a book whose file is refused holds whatever the summary file
+// said: it is shown as unreadable, never as stored (no Lv-2147483648, no name
+// running past the panel). A good book beside it shows as always.
+TEST_F(SaveScreensTest, ARefusedBookShowsAsUnreadableNotAsStored) {
+    saveInto(0);
+    saveInto(1);
+    // The summary file's record of book I: levels and clock of no game, unterminated
+    // names; and book I's file cut short, so the summary cannot be rebuilt from it.
+    std::vector<uint8_t> summary = fileBytes(saveFiles.summaryFileName);
+    SlotSummary wild;
+    std::memcpy(&wild, summary.data(), sizeof(wild));
+    for (char* name : wild.names) std::memset(name, 'W', SUMMARY_NAME_BYTES);
+    for (int32_t& level : wild.levels) level = INT32_MIN;
+    for (int32_t& c : wild.clock) c = INT32_MIN;
+    std::memcpy(summary.data(), &wild, sizeof(wild));
+    putFile(saveFiles.summaryFileName, summary);
+    std::vector<uint8_t> slot = fileBytes(saveFiles.slotFileNames[0]);
+    slot.pop_back();
+    putFile(saveFiles.slotFileNames[0], slot);
+
+    resetSaveScreens();
+    sceneFlag(SLOT_SAVE) = 0;
+    for (SceneSlot screen : {SLOT_LOAD, SLOT_SAVE}) {
+        sceneFlag(SLOT_LOAD) = sceneFlag(SLOT_SAVE) = 0;
+        storyLink.fromStorySelect = 1;
+        open(screen);
+        kitrec::log().texts.clear();
+        dispatchFrame();
+        bool unreadable = false;
+        for (const auto& t : kitrec::log().texts) {
+            EXPECT_EQ(t.text.find("-2147483648"), std::string::npos) << t.text;
+            EXPECT_EQ(t.text.find("WWW"), std::string::npos) << t.text;
+            if (t.text == kDamagedBookRow) {
+                unreadable = true;
+                EXPECT_GE(t.x, 154 + 4);
+                EXPECT_LE(t.x + 5 * static_cast<int>(t.text.size()), 154 + 128 - 4);
+            }
+        }
+        EXPECT_TRUE(unreadable) << screen;
+        press({kit::KEY_DOWN});  // book II: its summary as saved
+        kitrec::log().texts.clear();
+        dispatchFrame();
+        bool shown = false;
+        for (const auto& t : kitrec::log().texts) shown = shown || t.text.rfind("Play Time", 0) == 0;
+        EXPECT_TRUE(shown) << screen;
+        press({kit::KEY_UP});
+    }
+}
+
 TEST_F(SaveScreensTest, CancelledLoadGoesToTheTitle) {
     storyLink.fromStorySelect = 1;
     open(SLOT_LOAD);

@@ -1,6 +1,9 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 #include "base/settings.h"
 
+#include <sys/stat.h>
+#include <unistd.h>
+
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -54,6 +57,9 @@ TEST_F(SettingsTest, ReadsKeysWithDefaultsForWhatIsMissing) {
         {"[Other]\nSoundVolume=1\n[music]\nsoundvolume=2\n", 255, 100, 2},
         {"[Music]\nSoundVolume=abc\nMusicMp3Volume=77dB\n", 255, 77, 0},
         {"garbage without sections\n=\n[", 255, 100, 100},
+        // A UTF-8 byte-order mark, as some editors write one, is not part of [Music].
+        {"\xEF\xBB\xBF[Music]\r\nMusicMidVolume=100\r\n", 100, 100, 100},
+        {"\xEF\xBB\xBF\n[Music]\nSoundVolume=9\n", 255, 100, 9},
     };
     for (const Case& c : cases) {
         writeIni(c.ini);
@@ -84,6 +90,17 @@ TEST_F(SettingsTest, WritingKeepsOtherSectionsAndKeys) {
     EXPECT_EQ(volumes.midiVolume, 9);
     EXPECT_EQ(volumes.mp3Volume, 8);
     EXPECT_EQ(volumes.seVolume, 7);
+}
+
+// A file that starts with a byte-order mark keeps it and keeps one [Music].
+TEST_F(SettingsTest, WritingAFileWithAByteOrderMarkKeepsOneSection) {
+    writeIni("\xEF\xBB\xBF[Music]\nMusicMidVolume=100\n");
+    readSettings();
+    EXPECT_EQ(volumes.midiVolume, 100);
+    volumes.midiVolume = 85;
+    ASSERT_EQ(writeSettings(), 1);
+    EXPECT_EQ(readIni(),
+              "\xEF\xBB\xBF[Music]\nMusicMidVolume=85\nMusicMp3Volume=100\nSoundVolume=100\n");
 }
 
 TEST_F(SettingsTest, WindowSectionIsReadWithDefaultsAndWrittenBesideMusic) {
@@ -156,6 +173,55 @@ TEST_F(SettingsSafetyTest, AnOversizedFileIsRefusedAndKeptAside) {
     ASSERT_EQ(fs::file_size(dir / "VESK.ini"), SETTINGS_MAX_BYTES);
     readSettings();
     EXPECT_EQ(volumes.seVolume, 40);
+}
+
+// A settings file kept elsewhere and linked in (a dotfile manager, a synced folder):
+// writes go through the link into the file it leads to, and the link stays.
+TEST_F(SettingsSafetyTest, ALinkedFileIsWrittenThroughItsLink) {
+    struct Case {
+        const char* name;
+        fs::path target;  // where the file really is
+        std::string link;  // what the link holds
+    };
+    const Case cases[] = {
+        {"relative link", dir / "dotfiles" / "VESK.ini", "dotfiles/VESK.ini"},
+        {"absolute link", dir / "synced" / "VESK.ini", (dir / "synced" / "VESK.ini").string()},
+        {"link to a link", dir / "deep" / "VESK.ini", "hop"},
+    };
+    for (const Case& c : cases) {
+        fs::remove_all(dir / "VESK.ini");
+        fs::create_directories(c.target.parent_path());
+        std::ofstream(c.target) << "[Music]\nSoundVolume=40\n";
+        if (std::string(c.name) == "link to a link")
+            fs::create_symlink(c.target, dir / "hop");
+        fs::create_symlink(c.link, dir / "VESK.ini");
+        readSettings();
+        EXPECT_EQ(volumes.seVolume, 40) << c.name;
+        volumes = Volumes{1, 2, 3};
+        ASSERT_EQ(writeSettings(), 1) << c.name;
+        EXPECT_TRUE(fs::is_symlink(dir / "VESK.ini")) << c.name;
+        EXPECT_EQ(fs::read_symlink(dir / "VESK.ini").string(), c.link) << c.name;
+        std::ifstream in(c.target);
+        std::stringstream text;
+        text << in.rdbuf();
+        EXPECT_EQ(text.str(), "[Music]\nSoundVolume=3\nMusicMidVolume=1\nMusicMp3Volume=2\n")
+            << c.name;
+        for (const fs::path& d : {dir, c.target.parent_path()})
+            for (const auto& e : fs::directory_iterator(d))
+                EXPECT_FALSE(isReplaceTempName(e.path().filename().string())) << e.path();
+        fs::remove(dir / "hop");
+    }
+}
+
+// A named pipe at the file's name is not waited on: the defaults are used.
+TEST_F(SettingsSafetyTest, APipeAtTheNameGivesTheDefaultsWithoutWaiting) {
+    ASSERT_EQ(::mkfifo((dir / "VESK.ini").c_str(), 0644), 0);
+    ::alarm(30);  // a read that waits on the pipe ends the test program instead
+    readSettings();
+    EXPECT_EQ(readWindowSettings(), WindowSettings{});
+    ::alarm(0);
+    EXPECT_EQ(volumes.midiVolume, 255);
+    EXPECT_EQ(volumes.seVolume, 100);
 }
 
 TEST_F(SettingsSafetyTest, AFailedWriteIsToldAndLeavesNoTemporaryFile) {

@@ -192,6 +192,18 @@ TEST_F(StartupTest, AFailingCheckAfterTheWindowOpensEndsTheProgramWithoutStartUp
     EXPECT_EQ(kitrec::callCount("end"), 1);
 }
 
+// What start-up loaded cannot be played (the game's maps are damaged): the program
+// ends before its first frame, after start-up has said what it could not load.
+TEST_F(StartupTest, AFailingCheckAfterStartUpEndsTheProgramBeforeTheFirstFrame) {
+    MainLoopHooks hooks;
+    hooks.afterStartup = [] { return false; };
+    hooks.beforeFrame = [](int) { ADD_FAILURE() << "a frame was played"; };
+    EXPECT_EQ(runProgram(hooks), -1);
+    EXPECT_EQ(startup.loadStage, 100);
+    EXPECT_EQ(playClock.playFrames, 0);
+    EXPECT_EQ(kitrec::callCount("end"), 1);
+}
+
 TEST_F(StartupTest, ShouldQuitOnMessagesOrAFailingClear) {
     EXPECT_EQ(shouldQuit(), 0);
     kitrec::setup().clearResult = 1;

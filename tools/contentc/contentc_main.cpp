@@ -1,7 +1,8 @@
 // SPDX-License-Identifier: GPL-3.0-or-later
 // contentc CONTENT_DIR OUT_DIR MAP_FILE LAYOUT_NAMES [WALKABLE_LIST]: compiles every
 // content file under CONTENT_DIR into the game's constant tables (C++ sources in
-// OUT_DIR) and the map file MAP_FILE. LAYOUT_NAMES is the list of tile and picture
+// OUT_DIR), the map file MAP_FILE and its check MAP_FILE.check (field/map_check.h), which
+// the game verifies the map file by. LAYOUT_NAMES is the list of tile and picture
 // names vesk-assetgen --layout-names writes; WALKABLE_LIST its list of walkable tiles.
 // Exit status 1 with "file:line: reason" lines on stderr when the content has
 // mistakes, 2 for bad arguments. Outputs are replaced only when everything compiled.
@@ -10,6 +11,7 @@
 #include <fstream>
 #include <memory>
 
+#include "field/map_check.h"
 #include "tools/contentc/contentc.h"
 #include "tools/contentc/contentc_world.h"
 
@@ -61,5 +63,11 @@ int main(int argc, char** argv) {
     for (contentc::GeneratedFile& g : contentc::emitWorld(*world)) out.push_back(std::move(g));
     for (const contentc::GeneratedFile& g : out)
         if (!writeFile(std::filesystem::path(argv[2]) / g.name, g.text)) return 1;
-    return writeFile(argv[3], contentc::mapFileBytes(*world)) ? 0 : 1;
+    // The map file, then the check the game verifies it by (the check last: a map file
+    // without its check is refused, never used half-written).
+    const std::string map = contentc::mapFileBytes(*world);
+    const std::string check =
+        mapCheckText(reinterpret_cast<const uint8_t*>(map.data()), map.size());
+    if (!writeFile(argv[3], map)) return 1;
+    return writeFile(std::string(argv[3]) + MAP_CHECK_SUFFIX, check) ? 0 : 1;
 }
