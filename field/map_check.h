@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The check the content compiler writes beside the map file, and the game verifies
 // before it uses a single cell: "<map file>.check" holds one line, the CRC-32 of the
 // map file's bytes and their count ("crc32 1a2b3c4d 960000"). A map file that is

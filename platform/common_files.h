@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // Opening a file the game reads: only a regular file, and never waiting on the way.
 // A named pipe, a device or a directory at a file's name would otherwise hang the
 // game in open() or read() (a pipe without a writer) or hand it endless bytes.

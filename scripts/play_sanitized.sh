@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # Plays the whole game from the title to the credits and its last save (tests/routes/
 # whole_game.txt), then a new start that loads that save (load_after.txt), with a game
 # built with AddressSanitizer and UndefinedBehaviorSanitizer: a memory fault or undefined
