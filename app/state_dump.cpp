@@ -18,6 +18,7 @@
 #include "battle/traits.h"
 #include "battle/traits_battle.h"
 #include "data/inventory.h"
+#include "data/techniques_traits.h"
 #include "field/field.h"
 #include "field/floors.h"
 #include "field/map_data.h"
@@ -384,6 +385,14 @@ Json dumpCreation() {
                 {"portraitY", c.createTemplate.portraitY}};
 }
 
+Json ownedTraits(const UnitRecord& u) {
+    Json owned = Json::array();
+    if (u.active != 1) return owned;
+    for (int t = 0; t < LEARNABLE_TRAITS; ++t)
+        if (hasTrait(u, t)) owned.push_back(t);
+    return owned;
+}
+
 Json dumpBattle() {
     Json slots = Json::array();
     for (int s = 0; s < BATTLE_SLOTS; ++s) {
@@ -392,9 +401,29 @@ Json dumpBattle() {
                              {"id", u.id},
                              {"active", u.active},
                              {"hp", u.hp},
+                             {"hpMax", maxHp(u)},
+                             {"sp", u.sp},
+                             {"flee", u.baseStats[STAT_FLEE] + u.bonus[STAT_FLEE]},
+                             {"recovery", techLevel(u, TECH_RECOVERY)},
+                             {"element", unitElement(u)},
+                             {"traits", ownedTraits(u)},
                              {"ko", u.ailment[6]},
                              {"stunned", battle.slotStates[s].stunned},
                              {"time", battle.slotStates[s].time}});
+    }
+    // What the member whose turn it is may choose: the commands of his menu and the traits
+    // the trait page would let him use now.
+    Json enabled = Json::array();
+    for (int c = 0; c < COMMAND_ROWS; ++c) enabled.push_back(battle.commands[c].enabled);
+    Json usable = Json::array();
+    const int actor = battle.actorSlot;
+    if (actor >= 0 && actor < PARTY_SLOTS) {
+        int standing = 0;
+        for (int p = 0; p < PARTY_SLOTS; ++p) standing += slotAlive(p) ? 1 : 0;
+        for (int t = 0; t < LEARNABLE_TRAITS; ++t)
+            if (traitUseRefusal(battle.battleUnits[actor], t, battle.darkMatter,
+                                events.fixedBattle == 1, standing) == 0)
+                usable.push_back(t);
     }
     Json commands = Json::object();
     for (int c = COMMAND_ACCUMULATE; c < COMMAND_ROWS; ++c)
@@ -424,7 +453,10 @@ Json dumpBattle() {
                 {"itemMenuOpen", battle.itemMenuOpen},
                 {"number", Json{{"shown", battle.number.shown},
                                 {"slot", battle.number.slot},
-                                {"age", battle.number.age}}}};
+                                {"age", battle.number.age}}}},
+                {"commandEnabled", enabled},
+                {"usableTraits", usable},
+                {"fixedBattle", events.fixedBattle}};
 }
 
 }  // namespace

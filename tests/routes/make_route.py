@@ -132,6 +132,8 @@ def until(pred, key, gap, limit, what):
         if pred(d):
             frame += 1
             return d
+        if battle_turn(d):  # a command menu waits: the player chooses (battle_policy.py)
+            continue
         presses.append((frame + 1, key))
         frame += gap
     raise SystemExit(f"{what}: not reached by frame {frame} ({describe(d)})")
@@ -351,6 +353,7 @@ def include(path):
 
 
 if __name__ == "__main__":
+    include(os.path.join(os.path.dirname(os.path.abspath(__file__)), "battle_policy.py"))
     include(STEPS)
     save_route()
     GAME.send("quit", "bye")

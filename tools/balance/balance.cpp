@@ -2,7 +2,8 @@
 // deterministic, and prints a table of how they go.
 //
 //   vesk-balance [--fights NAME,...] [--policy attack|player|both] [--seeds N]
-//                [--parties FILE] [--route FILE] [--markdown] [--check] [--strict]
+//                [--parties FILE] [--route FILE] [--markdown] [--check] [--strict] [--trace]
+//                [--scale HP,STR] [--search]
 //
 // Run it from the build directory (it reads material/ there). The party of a fight is the
 // party as the whole-game route has it at the fight's checkpoint: the route is replayed
@@ -17,6 +18,11 @@
 // least 90 (80); no battle may stall. --check ends with status 1 when a row misses what
 // a player needs (an ordinary encounter lost, a boss the player's policy cannot win, a
 // stalled battle); --strict also when a boss is too easy.
+//
+// Design aids: --scale HP,STR plays the boss fights with their enemies' HP and their 力
+// and 魔力 multiplied (in the battle's copies; the content is not changed); --search
+// tries 力/魔力 factors from 1.0 up for each boss until 攻撃 alone wins no more than the
+// curve allows, and prints that factor with the player's win rate there.
 #include <sys/stat.h>
 #include <unistd.h>
 
@@ -69,6 +75,9 @@ struct Options {
     bool markdown = false;
     bool check = false;
     bool strict = false;
+    // Design aid: the enemies of boss fights with their HP and their 力 and 魔力 scaled.
+    double scaleHp = 1.0, scaleStr = 1.0;
+    bool search = false;
 };
 
 [[noreturn]] void fail(const std::string& why) {
@@ -113,6 +122,13 @@ Options parseOptions(int argc, char** argv) {
                 o.route.resize(o.route.size() - 4);
         } else if (a == "--markdown") {
             o.markdown = true;
+        } else if (a == "--scale") {
+            if (std::sscanf(value().c_str(), "%lf,%lf", &o.scaleHp, &o.scaleStr) != 2)
+                fail("--scale: HP,STR factors");
+        } else if (a == "--search") {
+            o.search = true;
+        } else if (a == "--trace") {
+            policyTrace(true);
         } else if (a == "--check") {
             o.check = true;
         } else if (a == "--strict") {
@@ -304,7 +320,7 @@ int consumablesHeld() {
 }
 
 Outcome playFight(const Fight& fight, int mapNumber, const PartyState& start, Policy policy,
-                  int seed) {
+                  int seed, double scaleHp = 1.0, double scaleStr = 1.0) {
     party = start;
     for (int p = 0; p < ROSTER_SIZE; ++p) {
         UnitRecord& r = party.roster[p];
@@ -339,7 +355,19 @@ Outcome playFight(const Fight& fight, int mapNumber, const PartyState& start, Po
     for (; f < kBattleFrameLimit; ++f) {
         uint8_t keys[256] = {};
         policyKeys(policy, f, keys);
+        const bool settingUp = battle.battlePhase == PHASE_SETUP;
         frame(keys);
+        if (settingUp && !fight.enemies.empty() && (scaleHp != 1.0 || scaleStr != 1.0)) {
+            for (int s = ENEMY_SLOT_FIRST; s < BATTLE_SLOTS; ++s) {
+                UnitRecord& u = battle.battleUnits[s];
+                if (u.active != 1) continue;
+                u.hpMaxBase = static_cast<int32_t>(std::lround(u.hpMaxBase * scaleHp));
+                u.hp = maxHp(u);
+                u.baseStats[STAT_STR] = static_cast<int32_t>(std::lround(u.baseStats[STAT_STR] * scaleStr));
+                u.baseStats[STAT_MAG] = static_cast<int32_t>(std::lround(u.baseStats[STAT_MAG] * scaleStr));
+                refreshGauges(s);
+            }
+        }
         policyObserve();
         if (battle.battlePhase == PHASE_AWAKENING) o.fell = true;
         if (battle.battlePhase == PHASE_SPOILS || battle.battlePhase == PHASE_WIPED ||
@@ -453,6 +481,31 @@ int main(int argc, char** argv) {
     setRandomSeed(1);
     runStartup();
 
+    if (opt.search) {
+        std::printf("%-14s %-12s %6s %6s %8s %8s\n", "fight", "levels", "HP x", "STR x", "attack%", "player%");
+        for (const Fight* f : fights) {
+            if (f->enemies.empty() || f->name == "demon") continue;
+            const PartyState& start = parties->at(f->checkpoint);
+            const double cap = f->last ? 0.10 : 0.40;
+            auto rate = [&](Policy pol, double str) {
+                int won = 0;
+                for (int seed = 1; seed <= opt.seeds; ++seed)
+                    won += playFight(*f, mapNumbers.at(f->map), start, pol, seed, opt.scaleHp, str).won;
+                return static_cast<double>(won) / opt.seeds;
+            };
+            double str = 1.0, attack = rate(Policy::AttackOnly, str);
+            while (attack > cap && str < 4.0) {
+                str += 0.1;
+                attack = rate(Policy::AttackOnly, str);
+            }
+            std::printf("%-14s %-12s %6.2f %6.2f %8.0f %8.0f\n", f->name.c_str(), levels(start).c_str(),
+                        opt.scaleHp, str, 100 * attack, 100 * rate(Policy::Player, str));
+            std::fflush(stdout);
+        }
+        std::error_code ec;
+        fs::remove_all(home, ec);
+        return 0;
+    }
     if (opt.markdown) {
         std::printf("| fight | levels | policy | win %% | fell %% | turns | HP left %% | items | SP used | deaths | EXP | gold | SP pts | commands | curve |\n");
         std::printf("|---|---|---|---|---|---|---|---|---|---|---|---|---|---|---|\n");
@@ -470,7 +523,7 @@ int main(int argc, char** argv) {
             int64_t commands[10] = {};
             bool stalled = false;
             for (int seed = 1; seed <= opt.seeds; ++seed) {
-                const Outcome o = playFight(*f, mapNumbers.at(f->map), start, pol, seed);
+                const Outcome o = playFight(*f, mapNumbers.at(f->map), start, pol, seed, opt.scaleHp, opt.scaleStr);
                 won += o.won;
                 stalled = stalled || o.timedOut;
                 fell += o.fell;

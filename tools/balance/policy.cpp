@@ -1,6 +1,7 @@
 #include "tools/balance/policy.h"
 
 #include <algorithm>
+#include <cstdio>
 #include <cstdlib>
 
 #include "base/scene.h"
@@ -23,6 +24,7 @@ enum : int32_t {
     KIND_DAMAGE_BY_LEVEL = 1001,
     KIND_DAMAGE_BY_MATTER = 1002,
     KIND_HEAL = 1006,
+    TARGET_ALL_PARTY = 1,
     TARGET_ONE_PARTY = 5,
     TARGET_OTHER_PARTY = 8,
 };
@@ -42,6 +44,7 @@ struct Plan {
 };
 
 Plan gPlan;
+bool gTrace = false;
 BattleLog gLog;
 int gLastPress = -10;
 int gPrevPhase = -1;
@@ -161,7 +164,9 @@ Plan planPlayer(int actor) {
             const TraitRecord& tr = trait(t);
             if (tr.effectCode != KIND_HEAL || !usable(u, t)) continue;
             const int kind = tr.effectParams[0];
-            if (kind != TARGET_ONE_PARTY && !(kind == TARGET_OTHER_PARTY && low != actor)) continue;
+            if (kind != TARGET_ALL_PARTY && kind != TARGET_ONE_PARTY &&
+                !(kind == TARGET_OTHER_PARTY && low != actor))
+                continue;
             plan.command = COMMAND_TRAIT;
             plan.trait = t;
             plan.target = low;
@@ -207,6 +212,18 @@ Plan planPlayer(int actor) {
         unit(plan.target).hp <= hit * 1.8) {
         plan.command = COMMAND_SACRIFICE;
         return plan;
+    }
+    // In a boss fight, a healer keeps dark matter of his element ready for his healing trait.
+    if (events.fixedBattle == 1) {
+        const int e = unitElement(u);
+        for (int t = 0; t < LEARNABLE_TRAITS; ++t) {
+            const TraitRecord& tr = trait(t);
+            if (hasTrait(u, t) && tr.effectCode == KIND_HEAL && tr.element == e &&
+                battle.darkMatter[e] < tr.cost) {
+                plan.command = COMMAND_ACCUMULATE;
+                return plan;
+            }
+        }
     }
     // Gather dark matter for a damage trait when the fight is long enough to pay it back.
     if (hit > 0) {
@@ -304,6 +321,11 @@ int choiceKey(Policy policy) {
             if (policy == Policy::AttackOnly) gPlan.target = -1;
             gPlan.turnOf = actor;
             gPlan.turnNo = turnNo;
+            if (gTrace) {
+                std::fprintf(stderr, "  turn: slot %d (id %d, HP %d/%d, SP %d) -> command %d target %d trait %d item %d\n",
+                             actor, unit(actor).id, unit(actor).hp, maxHp(unit(actor)), unit(actor).sp,
+                             gPlan.command, gPlan.target, gPlan.trait, gPlan.itemPosition);
+            }
         }
         if (gPlan.presses++ > 12) gPlan.command = COMMAND_ATTACK;
         if (battle.command == gPlan.command) return kit::KEY_Z;
@@ -331,6 +353,8 @@ int choiceKey(Policy policy) {
 }
 
 }  // namespace
+
+void policyTrace(bool on) { gTrace = on; }
 
 void policyReset() {
     gPlan = Plan{};

@@ -18,6 +18,8 @@ struct BattleLog {
     int attacksLanded[4] = {};
 };
 
+// Prints each turn's choice on stderr.
+void policyTrace(bool on);
 // Starts a new battle's bookkeeping.
 void policyReset();
 // Keys for the next frame (kit key array); `frame` counts the battle's frames.

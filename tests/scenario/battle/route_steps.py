@@ -6,6 +6,8 @@
 # on into the next battle while something is left. Every choice waits on the state dump:
 # the command cursor, the trait page's cursor and the dark matter on the field.
 
+# Its battles choose their own commands, not the player's policy of the other routes.
+PLAY_BATTLES = False
 ELEMENTS = "火水風土雷光闇無"
 # Trait kind -> (trait, element, cost, one enemy to choose), in the order they are tried;
 # the two that deal damage come last so that the monsters stay for the others.
