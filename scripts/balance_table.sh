@@ -1,4 +1,5 @@
 #!/usr/bin/env bash
+# SPDX-License-Identifier: GPL-3.0-or-later
 # The whole balance table: every fight of tools/balance/fights.h, both policies, SEEDS
 # seeds each (default 20), as a Markdown table on stdout. Builds the tool first.
 #

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // vesk-balance: plays fights through the game's own battle code, headless and
 // deterministic, and prints a table of how they go.
 //

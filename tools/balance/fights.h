@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The fights the balance table measures, in the order the story meets them: each boss of
 // the main story with the enemies and the map its story event names, and the ordinary
 // encounters of each region the whole-game route walks through. A fight's party is the

@@ -1,3 +1,4 @@
+// SPDX-License-Identifier: GPL-3.0-or-later
 // The two ways the balance tool plays a battle: pressing 攻撃 on the first enemy every
 // turn, and a player who heals, guards, gathers dark matter and uses traits, items and
 // the recovery skill where they help. A policy only chooses keys for the next frame from
