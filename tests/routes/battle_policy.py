@@ -1,5 +1,6 @@
 # The battles of the routes, played as a player plays them (run inside make_route.py; the
 # same choices as the balance tool's player policy, tools/balance/policy.cpp): each turn
+# two hurt members are healed together by a party-wide healing trait when one is ready;
 # the worst-off member is healed below half his HP (回復, a healing trait, else the
 # consumable that fills the gap best), a member at a third of his HP or less guards (防御)
 # or, when nimble, evades (回避); in a boss battle a healer keeps dark matter of his
@@ -96,6 +97,12 @@ def _plan(d):
     weakest = min(enemies, key=lambda s: s["hp"])["slot"] if enemies else -1
     low = min(party, key=_share)
     usable = set(b["usableTraits"])
+    # Two or more hurt: a healing trait on the whole party, when one is ready.
+    if sum(1 for s in party if _share(s) < 0.6) >= 2:
+        for t in sorted(usable):
+            tr = TRAITS[t]
+            if tr.get("code", t) == 1006 and tr.get("params", [0])[0] == 1:
+                return ("特異", None, t)
     if _share(low) < HEAL_BELOW:
         if b["commandEnabled"][9] and me["recovery"] > 0 and me["sp"] >= me["recovery"]:
             return ("回復", low["slot"], None)
@@ -121,16 +128,23 @@ def _plan(d):
 
 
 def _choose(name):
-    b = state_at(frame)["battle"]
+    """Moves the command cursor onto name (the arrows move it one cell at a time) and
+    confirms; False when the cursor cannot rest there."""
     want = COMMAND_NO[name]
     col, row = (want - 1) % 3, 2 - (want - 1) // 3
-    c, r = b["commandCursor"]
-    dx, dy = (col > c) - (col < c), (row > r) - (row < r)
-    if dx or dy:
-        _tap(f"Keypad {5 + dx - 3 * dy}")
-        d = state_at(frame)
-        if d["battle"]["command"] != want:
+    for _ in range(4):
+        b = state_at(frame)["battle"]
+        if b["command"] == want:
+            break
+        c, r = b["commandCursor"]
+        if col != c:
+            _tap("Right" if col > c else "Left")
+        elif row != r:
+            _tap("Down" if row > r else "Up")
+        else:
             return False
+    if state_at(frame)["battle"]["command"] != want:
+        return False
     _tap("Z")
     return True
 

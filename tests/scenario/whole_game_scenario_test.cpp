@@ -308,6 +308,12 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
                                   "SCENE_SAVE", "SCENE_CREATE"})
             EXPECT_GT(visited(lastSave, scene), 0) << scene;
         for (int id : {11, 1, 2, 4, 5, 31, 80}) EXPECT_TRUE(inParty(lastSave, id)) << id;
+        // The battles were fought as a player fights them, with the commands where they
+        // help (healing, guarding, dark matter, items), not with 攻撃 alone.
+        int commandsUsed = 0;
+        for (const auto& [name, count] : lastSave["battle"]["commandsUsed"].items())
+            commandsUsed += count.get<int>() > 0 ? 1 : 0;
+        EXPECT_GE(commandsUsed, 6) << lastSave["battle"]["commandsUsed"].dump();
         EXPECT_EQ(lastSave["save"]["summaries"][0]["empty"], 0);
     }
 

@@ -152,6 +152,19 @@ Plan planPlayer(int actor) {
     int low = -1;
     for (int p = 0; p < PARTY_SLOTS; ++p)
         if (slotAlive(p) && (low < 0 || hpShare(p) < hpShare(low))) low = p;
+    // Two or more hurt: a healing trait on the whole party, when one is ready.
+    int hurt = 0;
+    for (int p = 0; p < PARTY_SLOTS; ++p) hurt += slotAlive(p) && hpShare(p) < 0.6 ? 1 : 0;
+    if (hurt >= 2) {
+        for (int t = 0; t < LEARNABLE_TRAITS; ++t) {
+            const TraitRecord& tr = trait(t);
+            if (tr.effectCode == KIND_HEAL && tr.effectParams[0] == TARGET_ALL_PARTY && usable(u, t)) {
+                plan.command = COMMAND_TRAIT;
+                plan.trait = t;
+                return plan;
+            }
+        }
+    }
     const bool inDanger = low >= 0 && gLog.biggestHit[low] > 0 &&
                           unit(low).hp <= gLog.biggestHit[low] * kThreatMargin;
     if (low >= 0 && (hpShare(low) < kHealBelow || inDanger)) {
@@ -248,14 +261,11 @@ Plan planPlayer(int actor) {
     return plan;
 }
 
-// Keys of the command grid: the keypad digit from one cell toward another.
+// The arrow that moves the command cursor one cell toward another cell (the keypad's
+// diagonals are not directions of the game).
 int stepKey(int fromCol, int fromRow, int toCol, int toRow) {
-    const int dx = (toCol > fromCol) - (toCol < fromCol);
-    const int dy = (toRow > fromRow) - (toRow < fromRow);
-    static const int keys[3][3] = {{kit::KEY_NUMPAD7, kit::KEY_NUMPAD8, kit::KEY_NUMPAD9},
-                                   {kit::KEY_NUMPAD4, kit::KEY_NUMPAD5, kit::KEY_NUMPAD6},
-                                   {kit::KEY_NUMPAD1, kit::KEY_NUMPAD2, kit::KEY_NUMPAD3}};
-    return keys[dy + 1][dx + 1];
+    if (toCol != fromCol) return toCol > fromCol ? kit::KEY_RIGHT : kit::KEY_LEFT;
+    return toRow > fromRow ? kit::KEY_DOWN : kit::KEY_UP;
 }
 
 // The direction key that picks a party position (front 4, top 8, bottom 2, rear 6).

@@ -55,7 +55,7 @@ examine(22, 19, near_side(22, 19, "the mist hound"), "the mist hound")
 d = fight_through("the mist hound", limit=15000)
 meet_at(22, 9, "the demon")
 boss_battle(256, "demon battle")
-confirm_to(scene_on("SCENE_ENDING"), "the demon falls; the mist lifts", key="Z", gap=10, limit=60000)
+confirm_to(scene_on("SCENE_ENDING"), "the demon falls; the mist lifts", key="Z", gap=10, limit=90000)
 mark("ending")
 # The roll and the pictures pass by themselves; the title lettering waits for confirm.
 confirm_to(lambda d: story_state(10)(d) or story_state(1)(d), "the credits roll to their end", key="Z", gap=60,
