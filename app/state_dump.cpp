@@ -453,7 +453,7 @@ Json dumpBattle() {
                 {"itemMenuOpen", battle.itemMenuOpen},
                 {"number", Json{{"shown", battle.number.shown},
                                 {"slot", battle.number.slot},
-                                {"age", battle.number.age}}}},
+                                {"age", battle.number.age}}},
                 {"commandEnabled", enabled},
                 {"usableTraits", usable},
                 {"fixedBattle", events.fixedBattle}};
