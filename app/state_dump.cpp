@@ -217,6 +217,21 @@ Json dumpStory() {
     Json open = Json::array();
     for (int row = 0; row < DESTINATION_COUNT; ++row)
         if (storyLink.destinationOpen[row] == 1) open.push_back(row);
+    // Every showing of a list since start-up: its open rows, those that can be chosen and
+    // those the cursor stood on.
+    Json visits = Json::array();
+    for (int32_t i = 0; i < listVisitCount(); ++i) {
+        const ListVisit& v = listVisit(i);
+        Json choosable = Json::array(), reached = Json::array();
+        for (int r = 0; r < 64; ++r) {
+            if (v.choosable >> r & 1) choosable.push_back(r);
+            if (v.reached >> r & 1) reached.push_back(r);
+        }
+        visits.push_back(Json{{"list", v.list},
+                              {"count", v.count},
+                              {"choosable", choosable},
+                              {"reached", reached}});
+    }
     return Json{{"storySelectState", story.storySelectState},
                 {"storySelectMode", storyLink.storySelectMode},
                 {"cursor", story.cursor},
@@ -227,7 +242,8 @@ Json dumpStory() {
                 {"routeWorld", storyLink.routeWorld},
                 {"announceBonus", storyLink.announceBonus},
                 {"destinationOpen", open},
-                {"currentShop", story.currentShop}};
+                {"currentShop", story.currentShop},
+                {"listVisits", visits}};
 }
 
 Json dumpCamp() {
@@ -390,7 +406,10 @@ Json dumpBattle() {
                  Json(std::vector<int32_t>(battle.darkMatter, battle.darkMatter + ELEMENT_COUNT))},
                 {"traitStep", traitState.useStep},
                 {"usedTrait", traitState.usedTrait},
-                {"itemMenuOpen", battle.itemMenuOpen}};
+                {"itemMenuOpen", battle.itemMenuOpen},
+                {"number", Json{{"shown", battle.number.shown},
+                                {"slot", battle.number.slot},
+                                {"age", battle.number.age}}}};
 }
 
 }  // namespace

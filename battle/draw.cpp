@@ -18,6 +18,7 @@
 #include "field/map_data.h"
 #include "platform/kit.h"
 #include "story/field_link.h"
+#include "story/text_metrics.h"
 
 using namespace battledraw;
 
@@ -29,12 +30,13 @@ enum : int32_t { CUT_SEALED_SKY_Y = 480, CUT_FROZEN_Y = 1200 };
 const int FIELD_TINT[ELEMENT_COUNT][3] = {{255, 80, 0},   {40, 120, 255}, {60, 220, 120},
                                           {170, 110, 40}, {255, 240, 60}, {255, 255, 220},
                                           {110, 0, 160},  {160, 160, 160}};
+enum : int { BANNER_TOP = 88, SPOILS_LEFT = 60, NUMBER_FONT = 11 };
 const int DRAW_ORDER[BATTLE_SLOTS] = {1, 4, 8, 0, 5, 9, 12, 2, 6, 10, 3, 7, 11};
 // Where each command icon slides in from, per command 1..9 (grid offsets x, y).
 const int ICON_DX[10] = {0, -1, 0, 1, -1, 0, 1, -1, 0, 1};
 const int ICON_DY[10] = {0, 1, 1, 1, 0, 0, 0, -1, -1, -1};
-// Picture of each command on the icon row of the window sheet.
-const int ICON_CELL[10] = {0, 7, 4, 5, 0, 0, 8, 2, 3, 1};
+// Picture of each command on the icon row of the window sheet: command c at cell c - 1.
+const int ICON_CELL[10] = {0, 0, 1, 2, 3, 4, 5, 6, 7, 8};
 
 void drawPanel() {
     drawSheetRectBlend(0, 0, sheets.window, SheetRect{0, 1040, 320, 1094}, 1, 128);
@@ -103,7 +105,6 @@ void drawCommandMenu() {
 void drawNumber() {
     const DamageNumber& n = battle.number;
     if (!n.shown || n.slot < 0 || battle.battlePhase == PHASE_CLOCK) return;
-    const SlotState& st = battle.slotStates[n.slot];
     char text[16];
     if (n.kind == 3)
         std::snprintf(text, sizeof text, "%s", "MISS");
@@ -112,8 +113,8 @@ void drawNumber() {
     int red = 255, green = 255, blue = 255;
     if (n.kind == 1) blue = 0;
     if (n.kind == 2) red = blue = 96;
-    drawShadowText(fonts.fontMedium, st.x, st.y - 8 + static_cast<int>(n.offset), text, red, green,
-                   blue);
+    NumberPlace at = numberPlace(n.slot, textPixels(text, NUMBER_FONT), n.offset);
+    drawShadowText(fonts.fontMedium, at.x, at.y, text, red, green, blue);
 }
 
 void drawNotices() {
@@ -122,10 +123,15 @@ void drawNotices() {
                    128);
     if (battle.weaponGrew && battle.battlePhase == PHASE_APPROACH)
         drawSheetRect(0, 72, sheets.at, SheetRect{0, 768 + 128, 320, 768 + 160});
-    if (battle.battlePhase == PHASE_ESCAPED)
-        drawSheetRect(0, 104, sheets.at, SheetRect{0, 768, 320, 800});
-    if (battle.battlePhase == PHASE_ESCAPE_FAILED)
-        drawSheetRect(0, 104, sheets.at, SheetRect{0, 832, 320, 864});
+    // The escape banners: the word, and under it the line that tells what happened.
+    if (battle.battlePhase == PHASE_ESCAPED) {
+        drawSheetRect(0, BANNER_TOP, sheets.at, SheetRect{0, 768, 320, 800});
+        drawSheetRect(0, BANNER_TOP + 32, sheets.at, SheetRect{0, 800, 320, 832});
+    }
+    if (battle.battlePhase == PHASE_ESCAPE_FAILED) {
+        drawSheetRect(0, BANNER_TOP, sheets.at, SheetRect{0, 832, 320, 864});
+        drawSheetRect(0, BANNER_TOP + 32, sheets.at, SheetRect{0, 864, 320, 896});
+    }
     if (battle.battlePhase == PHASE_WIPED)
         shadowText(fonts.fontLarge, 110, 112, "全滅した……", 255, 255, 255);
     if ((battle.battlePhase == PHASE_NOTICE || battle.battlePhase == PHASE_TRAIT_LEARNED) &&
@@ -138,15 +144,17 @@ void drawNotices() {
     }
 }
 
+// The count-up of the spoils takes the party panel's place at the top of the screen,
+// clear of the units and of the numbers, which stay below the panel.
 void drawSpoils() {
     char line[64];
-    drawSheetRectBlend(60, 80, sheets.window, SheetRect{0, 1040, 200, 1094}, 1, 160);
+    drawSheetRectBlend(SPOILS_LEFT, 0, sheets.window, SheetRect{0, 1040, 200, 1094}, 1, 160);
     std::snprintf(line, sizeof line, "EXP   %8d", battle.shownExp);
-    shadowText(fonts.fontSmall, 80, 88, line, 255, 255, 255);
+    shadowText(fonts.fontSmall, SPOILS_LEFT + 20, 8, line, 255, 255, 255);
     std::snprintf(line, sizeof line, "Gold  %8d", battle.shownGold);
-    shadowText(fonts.fontSmall, 80, 102, line, 255, 255, 255);
+    shadowText(fonts.fontSmall, SPOILS_LEFT + 20, 22, line, 255, 255, 255);
     std::snprintf(line, sizeof line, "SP    %8d", battle.shownSkillPoints);
-    shadowText(fonts.fontSmall, 80, 116, line, 255, 255, 255);
+    shadowText(fonts.fontSmall, SPOILS_LEFT + 20, 36, line, 255, 255, 255);
 }
 
 // The map's background; while time stands still the frozen field, under 隔離された空 the
@@ -193,8 +201,7 @@ void battleDraw() {
         drawUnitGauges(s);
         drawUnitTraitIcons(s);
     }
-    drawTargetHint();
-    drawEvadeHints();
+    drawHints();
     if (battle.battlePhase != PHASE_SPOILS) drawFieldTraitIcons();
     drawEffect();
     drawCommandMenu();

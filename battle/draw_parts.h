@@ -25,13 +25,33 @@ int smallTextWidth(const char* text);
 // Hit chance of attacker a on target t (1..99, 100 on a stunned target).
 int hitChance(int a, int t);
 
+// The lowest line of the party panel: numbers and hints stay below it.
+enum : int { PANEL_BOTTOM = 56 };
+
+// A screen rectangle, right and bottom excluded.
+struct ScreenBox {
+    int left, top, right, bottom;
+};
+bool boxesMeet(const ScreenBox& a, const ScreenBox& b);
+// What a unit takes on the screen: its sprite, the marks above it and the gauges under it.
+ScreenBox unitBox(int slot);
+
+// Where a damage number `width` pixels wide stands at `offset` pixels of its bounce (0
+// on the ground, down to -60 at the top): centred on the unit's sprite, starting at its
+// middle, and its rise scaled down where the panel leaves less room above.
+struct NumberPlace {
+    int x, y;
+};
+NumberPlace numberPlace(int slot, int width, double offset);
+
 // The parts drawn by draw_units.cpp and draw_hints.cpp.
 void drawUnit(int slot);
 void drawUnitGauges(int slot);
 void drawUnitTraitIcons(int slot);
 void drawFieldTraitIcons();
-void drawTargetHint();
-void drawEvadeHints();
+// The target's arrow and hit chance, and the party's evade chances, each clear of the
+// others and of the units.
+void drawHints();
 void drawPanelGauges(int slot, int line);
 
 }  // namespace battledraw

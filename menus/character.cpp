@@ -118,6 +118,10 @@ void keepSelectionInRoster() {
         character.selectedMember = 0;
 }
 
+// The stats' column, clear of the EXP line ("%8d / %8d" from x 5 ends at x 100) and
+// inside the left panel (a value "%4d (%2dUP)" is fifty pixels wide).
+enum : int { STAT_LABEL_X = 106, STAT_VALUE_X = 148 };
+
 void drawStatusTab(const UnitRecord& r) {
     const bool up = levelUpView();
     const Rgb cycle = kCycleColors[character.cycleColor];
@@ -168,13 +172,14 @@ void drawStatusTab(const UnitRecord& r) {
 
     for (int k = 0; k < STAT_COUNT; ++k) {
         const int y = 112 + 11 * k;
-        drawShadowText(fonts.fontSmall, 102, y, statLabel(k), 255, 255, 255);
+        drawShadowText(fonts.fontSmall, STAT_LABEL_X, y, statLabel(k), 255, 255, 255);
         if (up) {
             std::snprintf(line, sizeof(line), "%4d (%2dUP)", effectiveStat(r, k), gain[k]);
-            drawShadowText(fonts.fontSmall, 144, y, line, cycle.red, cycle.green, cycle.blue);
+            drawShadowText(fonts.fontSmall, STAT_VALUE_X, y, line, cycle.red, cycle.green,
+                           cycle.blue);
         } else {
             std::snprintf(line, sizeof(line), "%4d + %3d", r.baseStats[k], r.bonus[k]);
-            drawShadowText(fonts.fontSmall, 144, y, line, 255, 255, 255);
+            drawShadowText(fonts.fontSmall, STAT_VALUE_X, y, line, 255, 255, 255);
         }
     }
     drawShadowText(fonts.fontSmall, 5, 200, "属性", 255, 255, 255);

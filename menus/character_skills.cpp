@@ -18,7 +18,7 @@
 namespace {
 
 enum : int { SE_RAISED = 28, TEXT_TECHNIQUE_QUESTION = 298 };
-enum : int32_t { TRAIT_MARKS_Y = 1712, TECH_ROWS_Y = 54, TECH_ROW_PITCH = 11 };
+enum : int32_t { TRAIT_MARKS_Y = 1712, TECH_ROWS_Y = 54, TECH_ROW_PITCH = 11, COST_ICONS_X = 163 };
 constexpr SheetRect kBandBacking = {0, 272, 320, 291};
 
 void techRefuse(const char* text) {
@@ -208,7 +208,9 @@ void drawTechniqueTab() {
     const bool choosing = c.charState == CHAR_TECHNIQUE && c.techSubstate != TECH_ENTER;
     char line[32];
     // Name and Skill Points over twelve rows that end above the description panel; the
-    // member list tells whose techniques these are (no room for the portrait).
+    // portrait in the member list's panel, above the description panel and under the
+    // rows of a company of six (the names of a longer one run over it).
+    drawPortrait(kRightPanel.right - 64 - 3, kTechTextPanel.top - 3 - 64, r);
     drawMemberName(6, 27, r);
     drawShadowText(fonts.fontSmall, 6, 42, "Skill Point", 255, 255, 255);
     std::snprintf(line, sizeof(line), "%10d", party.skillPoints);
@@ -323,8 +325,14 @@ void drawTraitTab() {
     const int32_t shown = c.traitPage * TRAIT_PAGE_ROWS + c.traitRow;
     const TraitRecord& under = trait(shown);
     const bool known = hasTrait(r, shown);
-    drawShadowText(fonts.fontSmall, 152, 5, "コスト", 255, 255, 255);
-    for (int k = 0; k < under.cost && k < 3; ++k) drawElementIcon(184 + 9 * k, 6, under.element);
+    // One icon of the element per point of the cost, 9 pixels apart from x 163 (clear of
+    // the longest name), and "コスト" after them.
+    int icons = 0;
+    while (icons < under.cost && COST_ICONS_X + 9 * icons + 8 + 34 <= kTitlePlate.right) {
+        drawElementIcon(COST_ICONS_X + 9 * icons, 6, under.element);
+        ++icons;
+    }
+    drawShadowText(fonts.fontSmall, COST_ICONS_X + 9 * icons + 2, 5, "コスト", 255, 255, 255);
     for (int i = 0; i < TRAIT_PAGE_ROWS; ++i) {
         const int32_t t = c.traitPage * TRAIT_PAGE_ROWS + i;
         if (t >= TRAIT_BROWSE_COUNT) break;

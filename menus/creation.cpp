@@ -483,6 +483,10 @@ void drawCapPips(int x, int y, int cap) {
         drawSheetRect(x + 6 * i, y, sheets.window, SheetRect{6, 1744, 12, 1750});
 }
 
+// Laid out as the technique tab: rows 11 pixels apart, the pips, the arrows of the row
+// under the cursor after them and the scroll arrows right of those.
+enum : int { SKILL_ROWS_Y = 36, SKILL_ROW_PITCH = 11, SKILL_ARROWS_X = 138, SKILL_SCROLL_X = 192 };
+
 void drawSkills() {
     const CreationState& c = creation;
     prompt("スキルを割り振ってください");
@@ -490,14 +494,16 @@ void drawSkills() {
     for (int i = 0; i < CREATE_SKILL_ROWS; ++i) {
         const int t = c.skillScroll + i;
         if (!techniqueListed(t)) break;
-        const int y = 36 + 10 * i;
+        const int y = SKILL_ROWS_Y + SKILL_ROW_PITCH * i;
         text(14, y, technique(t).name, selColor(t, c.skillIndex), 255, 255);
         drawCapPips(80, y + 2, techCap(tpl(), t));
     }
-    if (c.skillScroll > 0) text(140, 36, "↑");
-    if (techniqueListed(c.skillScroll + CREATE_SKILL_ROWS)) text(140, 146, "↓");
-    rowCursor(4, 36 + 10 * (c.skillIndex - c.skillScroll));
-    text(150, 36 + 10 * (c.skillIndex - c.skillScroll), "←      →");
+    if (c.skillScroll > 0) text(SKILL_SCROLL_X, SKILL_ROWS_Y, "↑");
+    if (techniqueListed(c.skillScroll + CREATE_SKILL_ROWS))
+        text(SKILL_SCROLL_X, SKILL_ROWS_Y + SKILL_ROW_PITCH * (CREATE_SKILL_ROWS - 1), "↓");
+    const int cursorY = SKILL_ROWS_Y + SKILL_ROW_PITCH * (c.skillIndex - c.skillScroll);
+    rowCursor(4, cursorY);
+    text(SKILL_ARROWS_X, cursorY, "←      →");
     text(206, 40, "Skill Point");
     std::snprintf(line, sizeof(line), "%10d", c.skillPool);
     text(206, 52, line);
@@ -506,7 +512,7 @@ void drawSkills() {
     std::snprintf(line, sizeof(line), "Skill Rate%4d", tr.costBase);
     text(206, 72, line);
     const char* lines[3] = {tr.conditionText, tr.effectText, tr.levelText};
-    for (int k = 0; k < 3; ++k) text(4, 170 + 12 * k, lines[k]);
+    for (int k = 0; k < 3; ++k) text(4, 172 + 12 * k, lines[k]);
 }
 
 void drawRegister() {

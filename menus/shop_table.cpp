@@ -45,14 +45,15 @@ constexpr ShopRecord makeShop(int32_t id, const char (&name)[N], const int32_t (
     return r;
 }
 
-// Stock: 1 the town's cures and leather gear for the road; 2 the rings and earrings
-// of the demon's stall at the pit; 3 the capital's stronger cures, iron armour and robes.
-constexpr ShopRecord kShop1 =
-    makeShop(1, "フィンさんの小さなお店", {2, 11, 8, 14, 21, 22, 52, 77, 78, 133}, 5040, 4, -1);
+// Stock: 1 the town's drinks and ailment cures; 2 the rings and earrings of the demon's
+// stall at the pit; 3 the capital's herbs, salves and every ailment cure. Armour reaches
+// the party through chests, drops, development and the demon's accessories.
+constexpr ShopRecord kShop1 = makeShop(1, "フィンさんの小さなお店",
+                                       {7, 8, 23, 24, 25, 26, 27, -1, -1, -1}, 5040, 4, -1);
 constexpr ShopRecord kShop2 =
     makeShop(2, "悪魔のお店", {147, 148, 149, 150, 151, 152, 153, 154, 158, 159}, 5760, -1, 22);
 constexpr ShopRecord kShop3 =
-    makeShop(3, "マーベルン小売店", {3, 12, 14, 28, 53, 79, 80, 82, 134, 55}, 2160, 25, -1);
+    makeShop(3, "マーベルン小売店", {1, 2, 21, 22, 23, 24, 25, 26, 27, 28}, 2160, 25, -1);
 
 }  // namespace
 

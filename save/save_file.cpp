@@ -203,6 +203,21 @@ void summarizeGame(const UnitRecord* roster, const int32_t* clock, int32_t clock
     s.clock[4] = clockFifth;
 }
 
+void closeFinishedChapters(int32_t* destinationOpen) {
+    // A save of an older copy kept every chapter open: the chapters before the last open
+    // one are finished, and are closed as their ends close them now.
+    const DestinationRecord* table = destinationTable();
+    int last = -1;
+    for (int row = 0; row < DESTINATION_COUNT; ++row)
+        if (destinationOpen[row] == 1 && table[row].group == DEST_GROUP_MAIN &&
+            table[row].scene != -1)
+            last = row;
+    for (int row = 0; row < last; ++row)
+        if (destinationOpen[row] == 1 && table[row].group == DEST_GROUP_MAIN &&
+            table[row].scene != -1)
+            destinationOpen[row] = DEST_FINISHED;
+}
+
 void chapterTitle(const int32_t* destinationOpen, char* title) {
     std::memset(title, 0, SUMMARY_TITLE_BYTES);
     const DestinationRecord* table = destinationTable();
@@ -305,6 +320,7 @@ void postLoadFixups() {
         *eventWord(maps.persistentObjects[FIXUP_MAP][object], FIXUP_WORD) = FIXUP_COMMAND;
     for (int32_t row : kReopenedRows)
         if (storyLink.destinationOpen[row] != DEST_KEPT_SHUT) storyLink.destinationOpen[row] = 1;
+    closeFinishedChapters(storyLink.destinationOpen);
     for (UnitRecord& r : party.roster)
         if (r.condition <= 0) r.condition = CONDITION_NORMAL;
 }

@@ -52,6 +52,9 @@ int checkSlotTag(const std::string& fileName);
 
 // Every in-memory summary blank.
 void blankSummaries();
+// Closes (as finished) every main-story chapter row listed before the last one listed:
+// a save of an older copy kept finished chapters open.
+void closeFinishedChapters(int32_t* destinationOpen);
 // Replaces the summary file; one of REPLACE_* (save/save_io.h). Nothing is shown:
 // a summary file left behind is rebuilt from the slot files when next read.
 int writeSummaryFile();

@@ -43,8 +43,32 @@ constexpr SheetRect kBandFrame = {0, 1094, 320, 1148};
 constexpr const char* kTopMenu[5] = {"メインストーリー", "フリーシナリオ", "エキストラダンジョン",
                                      "ここまでの出来事を記憶する", "キャラメイク"};
 
+ListVisit gVisits[LIST_VISITS_KEPT];
+int32_t gVisitCount = 0;
+
+uint64_t rowBit(int32_t row) {
+    return row >= 0 && row < 64 ? uint64_t{1} << row : 0;
+}
+
+// A list is up: a new visit starts.
+void beginVisit(int32_t list, const DestinationList& rows) {
+    ListVisit& v = gVisits[gVisitCount % LIST_VISITS_KEPT];
+    v = ListVisit{list, rows.count, 0, 0};
+    for (int32_t r = 0; r < rows.count && r < 64; ++r)
+        if (rows.rows[r].scene != -1) v.choosable |= rowBit(r);
+    ++gVisitCount;
+}
+
+// The cursor stands on `row` of the list shown.
+void noteCursor(int32_t row) {
+    if (gVisitCount > 0) gVisits[(gVisitCount - 1) % LIST_VISITS_KEPT].reached |= rowBit(row);
+}
+
+// The free scenarios and the world map open with chapter one and stay open once it is
+// finished (its row then holds DEST_FINISHED and is no longer listed).
 bool chapterOneOpen() {
-    return storyLink.destinationOpen[DEST_ROW_CHAPTER_ONE] == 1;
+    const int32_t flag = storyLink.destinationOpen[DEST_ROW_CHAPTER_ONE];
+    return flag == 1 || flag == DEST_FINISHED;
 }
 
 bool rosterHasCreation() {
@@ -132,13 +156,18 @@ void updateList(int32_t state) {
         step = 1;
         story.cursor = 0;
         fade.fadeInActive = 1;
+        beginVisit(state, story.storyList);
         return;
     }
     if (fade.fadeInActive) return;
+    noteCursor(story.cursor);
     const DestinationRecord& under = story.storyList.rows[story.cursor];
-    if (under.scene != -1) {
+    // A row that cannot be chosen (a teaser, "Clear!!") holds the cursor only when the
+    // list offers nothing else; beside rows that can be chosen, the cursor moves off it.
+    if (under.scene != -1 || listHasChoice(story.storyList)) {
         story.cursor = moveCursorV(story.cursor, 0, story.storyList.count - 1, SE_CURSOR);
         const DestinationRecord& row = story.storyList.rows[story.cursor];
+        noteCursor(story.cursor);
         if (pressConfirm && row.scene != -1) {
             chooseStoryRow(row, state);
             return;
@@ -229,6 +258,21 @@ void updateAnnouncement() {
 
 }  // namespace
 
+int32_t listVisitCount() {
+    return gVisitCount < LIST_VISITS_KEPT ? gVisitCount : LIST_VISITS_KEPT;
+}
+
+const ListVisit& listVisit(int32_t i) {
+    int32_t first = gVisitCount < LIST_VISITS_KEPT ? 0 : gVisitCount - LIST_VISITS_KEPT;
+    return gVisits[(first + i) % LIST_VISITS_KEPT];
+}
+
+bool listHasChoice(const DestinationList& list) {
+    for (int32_t r = 0; r < list.count && r < DESTINATION_COUNT; ++r)
+        if (list.rows[r].scene != -1) return true;
+    return false;
+}
+
 bool fogMarkerActive() {
     return maps.persistentObjects[FOG_MAP][FOG_OBJECT].active != 0;
 }
@@ -258,11 +302,13 @@ void updateDestinationSelect() {
         }
         storyLink.fromDestination = 0;
         story.destinationList.count = buildDestinationList(story.destinationList, DEST_GROUP_WORLD);
+        beginVisit(STORY_WORLD_MAP, story.destinationList);
         return;
     }
     if (fade.fadeInActive) return;
     story.destinationCursor =
         moveCursorV(story.destinationCursor, 0, story.destinationList.count - 1, SE_CURSOR);
+    noteCursor(story.destinationCursor);
     if (pressConfirm) {
         const DestinationRecord& r = story.destinationList.rows[story.destinationCursor];
         storyLink.pendingStoryTable = r.storyChapter;

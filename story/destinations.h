@@ -19,6 +19,7 @@ enum : int32_t {
     ITEM_THREAT_LETTER = 404,
     CREATE_TEMPLATE_ID = 80,
     LIST_ROWS_SHOWN = 10,
+    DEST_FINISHED = 99,  // a main-story row closed at its chapter's end
 };
 
 struct DestinationRecord {
@@ -68,7 +69,23 @@ struct StorySelectState {
 };
 extern StorySelectState story;
 
+// One showing of a list the player chooses from (the main-story list, the free
+// scenarios, the world map), kept since start-up: how many rows were open, which of the
+// first 64 can be chosen, and which the cursor stood on while the list was up.
+struct ListVisit {
+    int32_t list;  // 1 main story, 2 free scenarios, 3 world map
+    int32_t count;
+    uint64_t choosable;
+    uint64_t reached;
+};
+enum : int32_t { LIST_VISITS_KEPT = 512 };
+// The visits since start-up, oldest first (the last LIST_VISITS_KEPT of them).
+int32_t listVisitCount();
+const ListVisit& listVisit(int32_t i);
+
 const DestinationRecord* destinationTable();
+// Whether some row of the list can be chosen (its scene is not -1).
+bool listHasChoice(const DestinationList& list);
 // Fills `list` with the open rows of a group, in row order, padded with row 0.
 int32_t buildDestinationList(DestinationList& list, int32_t group);
 // Whether the mist marker (persistent object 1 of map 19) is still active.

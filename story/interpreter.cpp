@@ -156,7 +156,18 @@ bool steppedCommand(int32_t code, int32_t savedTouched) {
             return true;
         }
         case CMD_TRAP_STEP: {
-            if (w(1) == TRAP_KIND_DAMAGE) trapDamage(w(3), w(4));
+            // A damage trap keeps the after-effect word of an examined one: 1 takes it
+            // off the map (until the map is entered again), 2 marks it sprung for good.
+            EventRecord& trap = currentEvent();
+            if (w(1) == TRAP_KIND_DAMAGE) {
+                if (trap.noConfirm != 0) return false;
+                trapDamage(w(3), w(4));
+                if (w(10) == TRAP_AFTER_REMOVE) trap.active = 0;
+                if (w(10) == TRAP_AFTER_OPENED) {
+                    trap.noConfirm = 1;
+                    if (EventRecord* obj = objectOf(events.touchedEvent)) obj->noConfirm = 1;
+                }
+            }
             const int32_t effect = w(2);  // read from the trap before the slot is put back
             events.touchedEvent = savedTouched;
             startFloorEffect(effect);

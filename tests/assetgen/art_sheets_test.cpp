@@ -9,6 +9,7 @@
 #include <filesystem>
 #include <fstream>
 #include <iterator>
+#include <map>
 #include <set>
 #include <string>
 #include <vector>
@@ -231,7 +232,7 @@ TEST_F(ArtSheets, FacesFillEveryExpressionOfEveryNamedRow) {
     const Picture kao = sheet("kao");
     ASSERT_GT(kao.w, 0);
     std::vector<int> rows;
-    for (int r = layout::FACE_ROW_FORE; r <= layout::FACE_ROW_WINTER_EMPEROR; ++r) rows.push_back(r);
+    for (int r = layout::FACE_ROW_FORE; r <= layout::FACE_ROW_HIGHWAYMAN; ++r) rows.push_back(r);
     for (int k = 0; k < 4; ++k) rows.push_back(layout::FACE_ROW_CREATION_FIRST + k);
     for (int r : rows) {
         SCOPED_TRACE(r);
@@ -245,6 +246,22 @@ TEST_F(ArtSheets, FacesFillEveryExpressionOfEveryNamedRow) {
             cells.push_back(cell);
         }
     }
+}
+
+// Every row of monster cells on the battle sheet: ordinary monsters in 64 x 48 cells, the
+// big ones in 64 x 64, the last bosses in 96 x 96.
+struct MonsterRow {
+    int row, w, h;
+};
+std::vector<MonsterRow> monsterRows() {
+    std::vector<MonsterRow> rows;
+    for (int r = layout::MON_ROW_GHOST; r < layout::MON_ROWS_48_END; ++r) rows.push_back({r, 64, 48});
+    for (int r = layout::MON_ROWS_WIDE_FIRST; r < layout::MON_ROWS_WIDE_END; ++r) rows.push_back({r, 64, 48});
+    for (int r = layout::MON_ROW64_GOLEM; r < layout::MON_ROWS_64_END; ++r) rows.push_back({r, 64, 64});
+    for (int r : {layout::MON_ROW64_GUARDIAN3, layout::MON_ROW64_GUARDIAN4}) rows.push_back({r, 64, 64});
+    for (int r : {layout::MON_ROW96_DEMON, layout::MON_ROW96_EMPEROR, layout::MON_ROW96_GENOCIDER})
+        rows.push_back({r, 96, 96});
+    return rows;
 }
 
 // Every frame the battle's lists can read is drawn: the cast's sixteen frames, each
@@ -266,10 +283,7 @@ TEST_F(ArtSheets, BattleSpritesFillEveryFrameAndDiffer) {
     std::vector<Row> rows;
     for (int r = layout::CHR_ROW_FORE; r <= layout::CHR_ROW_FORE_AWAKENED; ++r)
         rows.push_back({r, 32, 48, layout::CHR_CAST_FRAMES});
-    for (int r = layout::MON_ROW_SLIME; r < layout::MON_ROWS_48_END; ++r) rows.push_back({r, 32, 48, layout::MON_FRAMES});
-    for (int r = layout::MON_ROW64_GOLEM; r < layout::MON_ROWS_64_END; ++r) rows.push_back({r, 64, 64, layout::MON_FRAMES});
-    for (int r : {layout::MON_ROW96_DEMON, layout::MON_ROW96_EMPEROR, layout::MON_ROW96_GENOCIDER})
-        rows.push_back({r, 96, 96, layout::MON_FRAMES});
+    for (const MonsterRow& m : monsterRows()) rows.push_back({m.row, m.w, m.h, layout::MON_FRAMES});
     std::vector<std::vector<uint32_t>> firsts;
     for (const Row& r : rows) {
         SCOPED_TRACE("row " + std::to_string(r.row) + ", cell " + std::to_string(r.w) + " x " + std::to_string(r.h));
@@ -280,6 +294,62 @@ TEST_F(ArtSheets, BattleSpritesFillEveryFrameAndDiffer) {
         EXPECT_NE(first, cell(3 * r.w, y, r.w, r.h)) << "the attack frame repeats the idle frame";
         for (const auto& other : firsts) EXPECT_NE(first, other) << "two rows share a drawing";
         firsts.push_back(first);
+    }
+}
+
+// No frame of a monster reaches its cell's edge: a lunge or a strike that did would be
+// cut off on the battle screen. An ordinary monster stands 24 to 44 px tall, as the cast.
+TEST_F(ArtSheets, MonsterFramesStayInsideTheirCells) {
+    ASSERT_TRUE(ok_);
+    const Picture chr = sheet("chr64");
+    ASSERT_EQ(chr.h, layout::CHR_SHEET_H);
+    for (const MonsterRow& m : monsterRows()) {
+        const int y = m.row * m.h;
+        for (int f = 0; f < layout::MON_FRAMES; ++f) {
+            SCOPED_TRACE(testing::Message() << "row " << m.row << " (" << m.w << " x " << m.h << ") frame " << f);
+            const int x = f * m.w;
+            EXPECT_EQ(countOpaque(chr, x, y, x + m.w, y + 1, kKey), 0) << "top edge";
+            EXPECT_EQ(countOpaque(chr, x, y + m.h - 1, x + m.w, y + m.h, kKey), 0) << "bottom edge";
+            EXPECT_EQ(countOpaque(chr, x, y, x + 1, y + m.h, kKey), 0) << "left edge";
+            EXPECT_EQ(countOpaque(chr, x + m.w - 1, y, x + m.w, y + m.h, kKey), 0) << "right edge";
+        }
+        if (m.h != 48) continue;
+        int top = m.h, bottom = -1;
+        for (int j = 0; j < m.h; ++j)
+            if (countOpaque(chr, 0, y + j, m.w, y + j + 1, kKey) > 0) top = std::min(top, j), bottom = j;
+        EXPECT_GE(bottom - top + 1, 24) << "row " << m.row;
+        EXPECT_LE(bottom - top + 1, 44) << "row " << m.row;
+    }
+}
+
+// Trait icons tell what a trait does by their picture, not by colour alone: the shapes
+// drawn on the 50 badges (every pixel but the badge's own colour) all differ.
+TEST_F(ArtSheets, TraitIconsArePicturesThatDiffer) {
+    ASSERT_TRUE(ok_);
+    const Picture fx = sheet("effect");
+    ASSERT_GE(fx.h, layout::EFFECT_ICONS_Y + 80);
+    std::vector<std::vector<bool>> shapes;
+    for (int t = 0; t < 50; ++t) {
+        const int x0 = 16 * (t % 10), y0 = layout::EFFECT_ICONS_Y + 16 * (t / 10);
+        std::map<uint32_t, int> count;
+        for (int y = 0; y < 16; ++y)
+            for (int x = 0; x < 16; ++x) ++count[fx.at(x0 + x, y0 + y)];
+        uint32_t back = 0;
+        int most = 0;
+        for (const auto& [c, n] : count)
+            if (c != kKey && n > most) back = c, most = n;
+        std::vector<bool> shape;
+        int drawn = 0;
+        for (int y = 2; y < 14; ++y)
+            for (int x = 2; x < 14; ++x) {
+                const bool on = fx.at(x0 + x, y0 + y) != back;
+                shape.push_back(on);
+                drawn += on;
+            }
+        SCOPED_TRACE(t);
+        EXPECT_GE(drawn, 16) << "no picture on the badge";
+        for (size_t k = 0; k < shapes.size(); ++k) EXPECT_NE(shape, shapes[k]) << "the same picture as icon " << k;
+        shapes.push_back(shape);
     }
 }
 

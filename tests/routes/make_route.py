@@ -245,16 +245,32 @@ def choose_main_row(name, what):
     return pick_row(d, name, what + ": the chapter starts")
 
 
+def on_screen(d):
+    """The rows of the list that is up as the screen draws them: the first ten."""
+    return d["story"]["rows"][:10]
+
+
+def list_cursor(d):
+    return d["story"]["destinationCursor"] if "SCENE_DESTINATION" in scenes(d) else d["story"]["cursor"]
+
+
+def read_list(d, what):
+    """As a player reads a list before choosing: the cursor down to its last drawn row,
+    each row's lines shown on the way. Returns the row the cursor is left on."""
+    rows = on_screen(d)
+    expect(d, len(d["story"]["rows"]) <= 10, what + f": {len(d['story']['rows'])} rows, ten drawn")
+    step_to(list_cursor(d), len(rows) - 1)
+    return max(len(rows) - 1, 0)
+
+
 def pick_row(d, name, what):
-    """On an open list of the story select (state dump d): moves down to the row called
-    name, confirms it and waits for its event."""
+    """On an open list of the story select (state dump d): reads the list, moves to the
+    drawn row called name, confirms it and waits for its event."""
     global frame
-    target = d["story"]["rows"].index(name)
-    for i in range(target):
-        presses.append((frame + 1 + 12 * i, "Down"))
-    frame += 12 * target + 10
-    presses.append((frame, "Z"))
-    frame += 1
+    rows = on_screen(d)
+    expect(d, name in rows, f"{what}: '{name}' is not on the screen ({rows})")
+    step_to(read_list(d, what), rows.index(name))
+    press("Z", after=10)
     return confirm_to(in_event, what, key="Q", gap=20)
 
 
@@ -307,10 +323,20 @@ def step_to(now, target):
 
 
 def world_row(name, what):
-    """On the world map: moves the cursor to the row called name and confirms it."""
+    """On the world map: reads the list, moves the cursor to the drawn row called name and
+    confirms it."""
     d = confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
-    step_to(d["story"]["destinationCursor"], d["story"]["rows"].index(name))
+    rows = on_screen(d)
+    expect(d, name in rows, f"{what}: '{name}' is not on the screen ({rows})")
+    step_to(read_list(d, what), rows.index(name))
     press("Z", after=10)
+
+
+def leave_list(what, key="X"):
+    """On a list that is up: reads it, then leaves it with key (cancel)."""
+    d = state_at(frame)
+    read_list(d, what)
+    press(key, after=10)
 
 
 HERE = os.path.dirname(STEPS)  # the directory of the steps file being run

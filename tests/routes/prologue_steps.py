@@ -60,8 +60,8 @@ press("Down", after=1, gap=19)
 press("Z", after=10)
 confirm_to(lambda d: "SCENE_DESTINATION" in scenes(d) and d["fade"]["fadeInActive"] == 0,
            "the world map", key="Q", gap=10)
-for _ in range(5):
-    press("Down", after=10, gap=9)
+d = state_at(frame)
+step_to(read_list(d, "the world map"), on_screen(d).index("迷いの森"))
 mark("world map")
 press("Z", after=10)
 talk_through("into the forest and its entry line")

@@ -38,7 +38,7 @@ def camp_from_top_menu(what):
     press("Down", after=1, gap=9)
     press("Z", after=10)
     confirm_to(scene_up("SCENE_DESTINATION"), what + ": the world map", key="Q", gap=10)
-    press("X", after=10)
+    leave_list(what + ": the world map read, the camp")
     return confirm_to(lambda d: scene_up("SCENE_CAMP")(d) and d["camp"]["campState"] == 1, what + ": the camp",
                       key="Q", gap=10)
 
@@ -62,9 +62,8 @@ def main_row_open(d, row):
 def save_into_first_book(name):
     """From the story select's top menu: the save screen, the first book; marks
     '<name> screen' and '<name>'."""
-    confirm_to(story_state(10), "the top menu", key="Q", gap=10)
-    for _ in range(3):
-        press("Down", after=10, gap=9)
+    d = confirm_to(story_state(10), "the top menu", key="Q", gap=10)
+    step_to(d["story"]["cursor"], 3)
     press("Z", after=10)
     confirm_to(lambda d: scene_up("SCENE_SAVE")(d) and d["save"]["saveState"] == 1, "the save screen", key="Q",
                gap=10)
@@ -524,13 +523,31 @@ camp_from_top_menu("after the second act")
 equip(1, 4, 158, "strength earring on akosu")
 camp_to_top_menu("the camp closes after the second act")
 
+# ---- the free scenarios, read and left ----
+def read_scenarios(what):
+    """From the top menu: the free-scenario list (one row down), read, and cancel back."""
+    confirm_to(story_state(10), what + ": the top menu", key="Q", gap=10)
+    step_to(state_at(frame)["story"]["cursor"], 1)
+    press("Z", after=10)
+    confirm_to(story_state(2), what + ": the free scenarios", key="Q", gap=10)
+    leave_list(what + ": the free scenarios read")
+    confirm_to(story_state(10), what + ": back on the top menu", key="Q", gap=10)
+    mark(what)
+
+
+read_scenarios("scenarios after the second act")
+
 # ---- the third and fourth acts, the credits ----
 load_first_book = lambda: None  # noqa: E731 (their routes start by loading a save; here the game goes on)
 include(os.path.join(here, "..", "scenario", "act3", "route_steps.py"))
+# A save on the top menu late in the game: its title names the chapter to play next.
+save_into_first_book("saved before chapter eleven")
 include(os.path.join(here, "..", "scenario", "act4", "route_steps.py"))
 
 # ---- the story select's top menu (after the credits the main list's cancel leads there) ----
+leave_list("the main list after the credits")
 back_to_top_menu("from the main list to the top menu")
+read_scenarios("scenarios at the end")
 
 # ---- the capital's shop, opened on the world map by the second chapter ----
 press("Down", after=10, gap=9)

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <filesystem>
+#include <map>
 #include <nlohmann/json.hpp>
 #include <string>
 #include <vector>
@@ -308,6 +309,35 @@ TEST(WholeGameScenario, FromTheTitleToTheCreditsThenTheLastSaveLoads) {
         for (int id : {11, 1, 2, 4, 5, 31, 80}) EXPECT_TRUE(inParty(lastSave, id)) << id;
         EXPECT_EQ(lastSave["save"]["summaries"][0]["empty"], 0);
     }
+
+    // Every showing of a list the player chooses from, from the title to the last save:
+    // its open rows fit the ten drawn rows, and the cursor stood on every row that can be
+    // chosen (the route reads each list down to its last row before it chooses, as a
+    // player does). The main list, the free scenarios and the world map were all shown.
+    {
+        const json& visits = lastSave["story"]["listVisits"];
+        ASSERT_FALSE(visits.empty());
+        std::map<int, int> shown;
+        for (size_t i = 0; i < visits.size(); ++i) {
+            const json& v = visits[i];
+            const int list = v["list"].get<int>();
+            shown[list] += 1;
+            EXPECT_LE(v["count"].get<int>(), 10) << "visit " << i << " of list " << list;
+            const std::vector<int> reached = v["reached"].get<std::vector<int>>();
+            for (int row : v["choosable"].get<std::vector<int>>())
+                EXPECT_NE(std::find(reached.begin(), reached.end(), row), reached.end())
+                    << "visit " << i << " of list " << list << ": row " << row
+                    << " never under the cursor";
+        }
+        for (int list : {1, 2, 3}) EXPECT_GT(shown[list], 0) << "list " << list;
+    }
+    // A save on the top menu after the third act is titled with the chapter to play next,
+    // not the prologue; the finished chapters are closed, so none can be played again.
+    json late = at("saved before chapter eleven");
+    EXPECT_EQ(late["save"]["summaries"][0]["title"], u8s(u8"第十一章　悪魔の娘"));
+    for (int row : {100, 110, 111, 112, 113, 114, 115, 116, 117, 118, 119})
+        EXPECT_FALSE(isOpen(late, row)) << row << " finished and closed";
+    EXPECT_EQ(lastSave["save"]["summaries"][0]["title"], "Clear!!");
 
     // A new start of the game, the title's 続きから and the first book: the cleared game.
     const std::map<std::string, int> loadMarks = route::checkpoints("load_after");

@@ -333,6 +333,14 @@ TEST_F(SaveFileTest, PostLoadFixups) {
     party.roster[0].exp = 555;
     postLoadFixups();
     EXPECT_EQ(party.roster[0].exp, 555);
+
+    // A save of an older copy with every chapter up to the sixth open: the ones before it
+    // are closed as finished; the teaser and "Clear!!" are not chapters and stay.
+    for (int row : {99, 100, 110, 111, 112, 113, 114, 115, 123}) storyLink.destinationOpen[row] = 1;
+    postLoadFixups();
+    for (int row : {100, 110, 111, 112, 113, 114})
+        EXPECT_EQ(storyLink.destinationOpen[row], DEST_FINISHED) << row;
+    for (int row : {99, 115, 123}) EXPECT_EQ(storyLink.destinationOpen[row], 1) << row;
 }
 
 TEST_F(SaveFileTest, FixupMarkTravelsWithTheSave) {

@@ -110,9 +110,9 @@ TEST_F(ShopTest, TheBuiltInTableHoldsTheThreeShops) {
         int32_t backgroundTop;
     };
     const Case cases[] = {
-        {1, {2, 11, 8, 14, 21, 22, 52, 77, 78, 133}, 5040},
+        {1, {7, 8, 23, 24, 25, 26, 27}, 5040},
         {2, {147, 148, 149, 150, 151, 152, 153, 154, 158, 159}, 5760},
-        {3, {3, 12, 14, 28, 53, 79, 80, 82, 134, 55}, 2160},
+        {3, {1, 2, 21, 22, 23, 24, 25, 26, 27, 28}, 2160},
         {0, {}, 0},
         {19, {}, 0},
     };
@@ -233,7 +233,7 @@ TEST_F(ShopTest, TheBuyListShowsTheStockAndItsCursorStaysOnIt) {
         int32_t shop;
         int32_t rows;
     };
-    const Case cases[] = {{1, 10}, {2, 10}, {3, 10}};
+    const Case cases[] = {{1, 7}, {2, 10}, {3, 10}};
     for (const Case& c : cases) {
         resetShop();
         openToBuyList(c.shop);

@@ -86,6 +86,16 @@ TEST_F(StorySelectTest, TopMenuWhileTheMistLiesRefusesTheDimmedItems) {
     settle();
     EXPECT_EQ(story.storySelectState, STORY_SCENARIO_LIST);
     EXPECT_EQ(sceneFlag(SLOT_STORY_SELECT), 1);
+
+    // Chapter one finished: its row is closed (no longer listed) and the items stay open.
+    storyLink.destinationOpen[DEST_ROW_CHAPTER_ONE] = DEST_FINISHED;
+    press({kit::KEY_X});
+    settle();
+    ASSERT_EQ(story.storySelectState, STORY_TOP_MENU);
+    press({kit::KEY_DOWN});
+    EXPECT_EQ(press({kit::KEY_Z}), (std::vector<int>{0})) << "the free scenarios";
+    DestinationList main;
+    EXPECT_EQ(buildDestinationList(main, DEST_GROUP_MAIN), 1) << "only the prologue's row";
 }
 
 TEST_F(StorySelectTest, CharacterCreationIsOfferedOnceTheMistIsGone) {
@@ -148,6 +158,34 @@ TEST_F(StorySelectTest, UnselectableRowKeepsTheCursorAndIgnoresConfirm) {
     EXPECT_EQ(story.cursor, 0);
     EXPECT_TRUE(press({kit::KEY_Z}).empty());
     EXPECT_EQ(sceneFlag(SLOT_STORY_SELECT), 1);
+}
+
+TEST_F(StorySelectTest, CursorLeavesAnUnselectableRowBesideRowsThatCanBeChosen) {
+    // "Clear!!" (99) first, a chapter (110) and the teaser (123) after it: the cursor
+    // moves off either unselectable row, confirm on them does nothing, and the chapter
+    // can be chosen.
+    storyLink.destinationOpen[100] = 0;
+    for (int row : {99, 110, 123}) storyLink.destinationOpen[row] = 1;
+    storyLink.storySelectMode = 1;
+    enterStory();
+    settle();
+    ASSERT_EQ(story.storyList.count, 3);
+    EXPECT_TRUE(press({kit::KEY_Z}).empty()) << "confirm on Clear!!";
+    press({kit::KEY_DOWN});
+    press({kit::KEY_DOWN});
+    EXPECT_EQ(story.cursor, 2) << "down from Clear!! past the chapter to the teaser";
+    EXPECT_TRUE(press({kit::KEY_Z}).empty()) << "confirm on the teaser";
+    press({kit::KEY_UP});
+    EXPECT_EQ(story.cursor, 1) << "up off the teaser";
+    press({kit::KEY_Z});
+    EXPECT_EQ(scenes.nextScene, SCENE_EVENT);
+    // Every showing is kept: the rows open, those that can be chosen, those reached.
+    ASSERT_GE(listVisitCount(), 1);
+    const ListVisit& v = listVisit(listVisitCount() - 1);
+    EXPECT_EQ(v.list, 1);
+    EXPECT_EQ(v.count, 3);
+    EXPECT_EQ(v.choosable, uint64_t{0b010});
+    EXPECT_EQ(v.reached, uint64_t{0b111});
 }
 
 TEST_F(StorySelectTest, BonusIsAnnouncedOnceAndOpensItsRowThen) {

@@ -10,6 +10,7 @@
 #include "field/map_data.h"
 #include "story/commands.h"
 #include "story/interpreter.h"
+#include "story/script_commands.h"
 #include "test_support.h"
 
 namespace {
@@ -114,6 +115,42 @@ TEST_F(TrapsTest, PitFallsToItsDestination) {
     EXPECT_EQ(field.camTileY, -20);
     EXPECT_EQ(field.fieldState, FIELD_ENTER);
     EXPECT_EQ(sceneFlag(SLOT_FLOOR_EFFECT), 0);
+}
+
+}  // namespace
+
+namespace {
+
+// A damage trap stepped on keeps its after-effect word as an examined one does: the thin
+// ice (1) is gone for the rest of the visit, a sprung trap (2) hurts no more, a trap
+// without one (0) hurts at every step.
+TEST_F(TrapsTest, SteppedDamageTrapKeepsItsAfterEffect) {
+    const struct {
+        int32_t after;
+        int hurts;  // of three steps
+        int32_t active, noConfirm;
+    } cases[] = {{0, 3, 1, 0}, {TRAP_AFTER_REMOVE, 1, 0, 0}, {TRAP_AFTER_OPENED, 1, 1, 1}};
+    for (const auto& c : cases) {
+        party.roster[0] = UnitRecord{};
+        party.roster[0].active = 1;
+        party.roster[0].hpMaxBase = 100;
+        party.roster[0].hp = 100;
+        EventRecord& e = maps.liveEvents[5];
+        e.active = 1;
+        e.noConfirm = 0;
+        int hurts = 0;
+        for (int step = 0; step < 3; ++step) {
+            if (!e.active) continue;  // the field steps only onto present events
+            placeTrap({TRAP_DAMAGE, 4, TRAP_HP, -15, 0, 0, 0, 0, 0, c.after});
+            const int32_t before = party.roster[0].hp;
+            runSteppedEvent();
+            if (party.roster[0].hp < before) ++hurts;
+            resetFloorEffect();
+        }
+        EXPECT_EQ(hurts, c.hurts) << "after-effect " << c.after;
+        EXPECT_EQ(e.active, c.active) << "after-effect " << c.after;
+        EXPECT_EQ(e.noConfirm, c.noConfirm) << "after-effect " << c.after;
+    }
 }
 
 }  // namespace

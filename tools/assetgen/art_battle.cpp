@@ -11,39 +11,9 @@
 
 namespace art {
 
+void paintTraitIcons(Canvas& c);  // art_trait_icons.cpp
+
 namespace {
-
-// One colour per trait element (火 水 風 土 雷 光 闇 無), the row order of the trait table.
-const uint32_t ELEMENT_COLORS[8] = {rgb(240, 90, 40),  rgb(70, 140, 255), rgb(90, 210, 120),
-                                    rgb(190, 140, 70), rgb(250, 230, 60), rgb(255, 250, 210),
-                                    rgb(150, 70, 200), rgb(180, 180, 190)};
-
-// Trait icons, 16 x 16, trait t at (16 (t % 10), EFFECT_ICONS_Y + 16 (t / 10)): a gem of
-// the trait's element whose shape tells the five traits of a tree apart.
-void traitIcons(Canvas& c) {
-    for (int t = 0; t < 50; ++t) {
-        const int element = t < 35 ? t / 5 : 7;
-        const int shape = t % 5;
-        Mask m(16, 16);
-        if (shape == 0) m.ellipse(8, 8, 6, 6);
-        if (shape == 1) m.polygon({{8, 1}, {15, 8}, {8, 15}, {1, 8}});
-        if (shape == 2) m.rect(2, 2, 12, 12);
-        if (shape == 3) m.polygon({{8, 1}, {15, 14}, {1, 14}});
-        if (shape == 4)
-            m.polygon({{8, 1},
-                       {10, 6},
-                       {15, 6},
-                       {11, 10},
-                       {13, 15},
-                       {8, 12},
-                       {3, 15},
-                       {5, 10},
-                       {1, 6},
-                       {6, 6}});
-        shade(c, m, 16 * (t % 10), layout::EFFECT_ICONS_Y + 16 * (t / 10),
-              ramp(ELEMENT_COLORS[element]), 2, 4);
-    }
-}
 
 // Ailment icons, 16 x 16 at (16 a, EFFECT_AILMENT_ICONS_Y): 猛毒 麻痺 石化 凍傷 封魔 魅了 死亡.
 void ailmentIcons16(Canvas& c) {
@@ -89,7 +59,7 @@ Canvas makeEffects() {
     for (int r = 110; r > 0; r -= 12)
         c.ellipse(160, 1080, r * 1.4, r, r % 24 == 2 ? rgb(120, 10, 30) : rgb(40, 0, 20));
     paintScene(c, 0, 1200, Scene::Snowfield);
-    traitIcons(c);
+    paintTraitIcons(c);
     ailmentIcons16(c);
     return c;
 }

@@ -459,6 +459,12 @@ Canvas makeBattleSprites() {
     drawMonsters(c);
     drawBigMonsters(c);
     drawBosses(c);
+    // Sion as a foe stands on the enemies' side: his row again with every cell mirrored,
+    // so that he faces the party as the monsters do.
+    using namespace layout;
+    for (int f = 0; f < CHR_CAST_FRAMES; ++f)
+        c.blit(c, CHR_CAST_CELL_W * f, CHR_CAST_CELL_H * CHR_ROW_SION, CHR_CAST_CELL_W,
+               CHR_CAST_CELL_H, CHR_CAST_CELL_W * f, CHR_CAST_CELL_H * CHR_ROW_SION_FOE, true);
     return c;
 }
 

@@ -11,65 +11,101 @@ namespace {
 
 constexpr uint32_t kWhite = rgb(250, 250, 240), kDark = rgb(24, 16, 30), kFire = rgb(255, 150, 40);
 
-Pen pen(Canvas& t, const MonPose& m, double k) {
-    return Pen{t, m.dx * k, m.dy * k};
+// The big ones are designed in their own cell's coordinates, scaled about its foot.
+Pen pen(Canvas& t, const Palette& c, const MonPose& m, double k) {
+    const double cx = (t.w - 2 * c.pad) / 2.0, cy = t.h - 2 * c.pad - 2.0;
+    return Pen{t, m.dx * k, m.dy * k, c.scale, cx + c.pad, cy + c.pad, cx, cy};
 }
 
+// Forms: 0 an ore golem, 1 a rock golem hunched under a boulder back, 2 an ice golem,
+// 3 a crystal colossus with shards growing from its shoulders.
 void golem(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     const double r = m.reach, up = m.squash > 0.2 ? -12 : 0;
     p.draw(p.R(18, 46, 9, 16) | p.R(34, 46, 9, 16), c.second, 3);
     p.draw(p.L(20, 26, 10, 44, 6) | p.E(10, 46, 6, 5), c.second, 3);
+    if (c.form == 1) p.draw(p.E(24, 20, 14, 12), c.second, 5);
+    if (c.form == 3)
+        p.draw(p.P({{14, 22}, {8, 4}, {20, 18}}) | p.P({{22, 18}, {24, 1}, {30, 17}}) | p.P({{38, 18}, {46, 3}, {46, 20}}), c.accent, 2, 3);
     p.draw(p.P({{14, 20}, {46, 18}, {50, 36}, {44, 50}, {16, 50}, {12, 36}}), c.body, 5);
-    p.draw(p.E(34, 16, 8, 7), c.body, 3);
-    p.draw(p.R(34, 14, 8, 3), kDark, 1, 3);
-    p.dot(38, 15, c.accent), p.dot(39, 15, c.accent), p.dot(40, 15, c.accent);
+    if (c.form != 1) {
+        p.draw(p.E(34, 16, 8, 7), c.body, 3);
+        p.draw(p.R(34, 14, 8, 3), kDark, 1, 3);
+        p.dot(38, 15, c.accent), p.dot(39, 15, c.accent), p.dot(40, 15, c.accent);
+    } else {
+        p.draw(p.E(40, 26, 6, 5), c.body, 3);
+        p.draw(p.R(40, 25, 6, 2), kDark, 1, 3);
+        p.dot(43, 25, c.accent), p.dot(44, 25, c.accent);
+    }
     const double fx = 52 + r * 8, fy = 40 + up - r * 4;
     p.draw(p.L(44, 24, fx - 2, fy - 4, 6) | p.E(fx, fy, 7, 6), c.body, 4);
     p.draw(p.E(24, 30, 3, 2.5) | p.E(32, 40, 2.5, 2) | p.E(40, 28, 2, 2), c.accent, 1.5, 3);
     p.ln(22, 36, 30, 34, mix(c.body, kDark, 0.6));
 }
 
+// Forms: 0 a machine soldier with a shield and a halberd, 1 a ruin statue, 2 an ancient
+// sentry: crested helm, a spear, no shield, 3 the gatekeeper: winged, two shields.
 void guardian(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     const double r = m.reach;
+    const int form = c.form;
+    if (form == 3)
+        p.draw(p.P({{22, 20}, {2, 2}, {6, 14}, {0, 20}, {8, 26}, {4, 34}, {18, 32}}), c.second, 3);
     p.draw(p.L(24, 42, 20 - r * 3, 61, 5) | p.L(36, 42, 40 + r * 4, 61, 5), c.second, 2);
     p.draw(p.P({{18, 18}, {42, 18}, {44, 44}, {16, 44}}), c.body, 4);
-    p.draw(p.E(30, 12, 8, 8) | p.P({{24, 6}, {30, -2}, {36, 6}}), c.body, 3);
+    Mask head = p.E(30, 12, 8, 8) | p.P({{24, 6}, {30, -2}, {36, 6}});
+    if (form == 2) head = p.E(30, 12, 8, 8) | p.P({{20, 4}, {28, 2}, {38, 4}, {28, 8}});
+    p.draw(head, c.body, 3);
     p.draw(p.R(28, 10, 10, 3), kDark, 1, 3);
     p.draw(p.E(35, 11, 1.5, 1.5), c.accent, 1, 3);
     p.ln(22, 26, 38, 26, c.accent), p.ln(30, 20, 30, 40, c.accent);
-    p.draw(p.P({{6, 20}, {18, 20}, {18, 44}, {12, 50}, {6, 44}}), c.second, 3);
-    p.draw(p.E(12, 32, 3, 3), c.accent, 1.5, 3);
+    if (form != 2) {
+        p.draw(p.P({{6, 20}, {18, 20}, {18, 44}, {12, 50}, {6, 44}}), c.second, 3);
+        p.draw(p.E(12, 32, 3, 3), c.accent, 1.5, 3);
+    }
     const double hx = 46 + r * 4, hy = 32 - r * 2;
     p.draw(p.L(42, 22, hx, hy, 4), c.body, 2);
-    p.draw(p.L(hx, hy + 14 - r * 10, hx + 4 + r * 6, hy - 24 + r * 20, 2), c.second, 1, 3);
-    p.draw(p.P({{hx + 4 + r * 6, hy - 24 + r * 20},
-                {hx + 12 + r * 8, hy - 20 + r * 22},
-                {hx + 6 + r * 6, hy - 14 + r * 18}}),
-           kWhite, 1.5, 3);
+    if (form == 3) {
+        p.draw(p.P({{hx - 2, hy - 10}, {hx + 8, hy - 10}, {hx + 8, hy + 8}, {hx + 3, hy + 13}, {hx - 2, hy + 8}}), c.second, 3);
+        p.draw(p.E(hx + 3, hy, 2.5, 2.5), c.accent, 1.5, 3);
+        return;
+    }
+    const double len = form == 2 ? 1.2 : 1;
+    p.draw(p.L(hx, hy + 14 - r * 10, hx + (4 + r * 6) * len, hy + (-24 + r * 20) * len, 2), c.second, 1, 3);
+    const double tx = hx + (4 + r * 6) * len, ty = hy + (-24 + r * 20) * len;
+    if (form == 2)
+        p.draw(p.P({{tx - 2, ty + 2}, {tx + 2 + r * 2, ty - 8 + r * 6}, {tx + 3, ty + 3}}), kWhite, 1.5, 3);
+    else
+        p.draw(p.P({{tx, ty}, {tx + 6 + r * 2, ty + 4 + r * 2}, {tx + 2, ty + 10 - r * 2}}), kWhite, 1.5, 3);
 }
 
+// Forms: 0 a frost giant with a club of ice, 1 a rock giant, bald, a boulder in hand.
 void giant(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     const double r = m.reach, up = m.squash > 0.2 ? 1 : 0;
     p.draw(p.L(24, 42, 20, 61, 7) | p.L(38, 42, 42 + r * 3, 61, 7), c.body, 3);
     p.draw(p.P({{20, 38}, {42, 38}, {44, 50}, {18, 50}}), c.second, 3);
     p.draw(p.E(31, 28, 14, 13), c.body, 6);
     p.draw(p.L(20, 24, 12, 44, 6), c.body, 3);
     p.draw(p.E(36, 12, 7, 7.5), c.body, 3);
-    p.draw(p.E(34, 18, 7, 5) | p.P({{28, 18}, {40, 18}, {35, 28}}), c.accent, 2);
-    p.draw(p.E(34, 7, 7, 3.5), c.accent, 2, 3);
+    if (c.form == 0) {
+        p.draw(p.E(34, 18, 7, 5) | p.P({{28, 18}, {40, 18}, {35, 28}}), c.accent, 2);
+        p.draw(p.E(34, 7, 7, 3.5), c.accent, 2, 3);
+    } else {
+        p.draw(p.E(28, 16, 4, 5) | p.E(24, 24, 5, 5), c.second, 2, 3);
+    }
     p.eye(38, 11, kDark);
     const double hx = 46 + r * 6, hy = 30 - up * 10;
-    p.draw(p.L(hx, hy, hx + 2 - up * 10 + r * 10, hy - 22 + up * 4 + r * 24, 5) |
-               p.E(hx + 2 - up * 10 + r * 10, hy - 22 + up * 4 + r * 24, 5, 5),
-           c.second, 3);
+    const double ex = hx + 2 - up * 10 + r * 10, ey = hy - 22 + up * 4 + r * 24;
+    if (c.form == 0)
+        p.draw(p.L(hx, hy, ex, ey, 5) | p.E(ex, ey, 5, 5), c.second, 3);
+    else
+        p.draw(p.E(ex, ey + 8, 8, 7), rgb(120, 110, 100), 4);
     p.draw(p.L(42, 20, hx, hy, 6) | p.E(hx, hy, 4, 4), c.body, 3);
 }
 
 void pitLord(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     const double r = m.reach, w = m.frame % 2 ? 3 : 0;
     Mask tent = p.mk();
     for (int k = 0; k < 5; ++k)
@@ -98,7 +134,7 @@ void pitLord(Canvas& t, const Palette& c, const MonPose& m) {
 }
 
 void warden(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     const double r = m.reach;
     p.draw(p.L(16, 42, 14, 61, 4) | p.L(40, 42, 44 + r * 4, 61, 4), c.second, 2);
     p.draw(p.E(28, 36, 18, 11 - m.squash * 3), c.body, 5);
@@ -118,7 +154,7 @@ void warden(Canvas& t, const Palette& c, const MonPose& m) {
 }
 
 void sentinel(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     const double r = m.reach, w = m.frame % 2 ? 2 : 0;
     p.draw(p.P({{18, 14},
                 {10, 30},
@@ -145,7 +181,7 @@ void sentinel(Canvas& t, const Palette& c, const MonPose& m) {
 }
 
 void balrog(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     p.oy += 4;  // the horns stay inside the cell
     const double r = m.reach, f = m.frame % 2 ? 3 : 0;
     p.draw(p.P({{24, 20}, {0, 0 + f}, {6, 12 + f}, {0, 18 + f}, {8, 24}, {2, 32}, {20, 32}}),
@@ -177,7 +213,7 @@ void balrog(Canvas& t, const Palette& c, const MonPose& m) {
 }
 
 void treantKing(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     const double r = m.reach;
     p.draw(p.P({{10, 62}, {18, 48}, {22, 62}}) | p.P({{36, 62}, {40, 48}, {50, 62}}), c.second, 2);
     p.draw(p.P({{18, 24}, {42, 24}, {42, 56}, {18, 56}}), c.second, 5);
@@ -192,7 +228,7 @@ void treantKing(Canvas& t, const Palette& c, const MonPose& m) {
 }
 
 void serpentKing(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     const double r = m.reach;
     p.draw(p.E(22, 58, 20, 5) | p.E(16, 50, 12, 5), c.body, 3);
     p.draw(p.L(26, 50, 22 + r * 4, 34, 8) | p.L(22 + r * 4, 34, 32 + r * 10, 18 - r * 4, 7), c.body,
@@ -212,7 +248,7 @@ void serpentKing(Canvas& t, const Palette& c, const MonPose& m) {
 }
 
 void snowLord(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 1.5);
+    Pen p = pen(t, c, m, 1.5);
     const double r = m.reach;
     p.draw(p.L(16, 44, 14, 61, 7) | p.L(40, 44, 44 + r * 3, 61, 7), c.second, 3);
     p.draw(p.E(28, 34, 22, 17 - m.squash * 4), c.body, 7);
@@ -228,7 +264,7 @@ void snowLord(Canvas& t, const Palette& c, const MonPose& m) {
 }
 
 void demon(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 2.2);
+    Pen p = pen(t, c, m, 2.2);
     const double r = m.reach, f = m.frame % 2 ? 4 : 0, roar = m.squash > 0.2 ? 0 : r;
     p.draw(p.P({{36, 30}, {2, 4 + f}, {8, 22 + f}, {0, 34 + f}, {10, 40}, {4, 54}, {26, 48}}),
            c.second, 4);
@@ -263,7 +299,7 @@ void demon(Canvas& t, const Palette& c, const MonPose& m) {
 }
 
 void emperor(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 2.2);
+    Pen p = pen(t, c, m, 2.2);
     const double r = m.reach, w = m.frame % 2 ? 2 : 0;
     p.draw(p.P({{34, 22}, {22, 40}, {12, 92 - w}, {40, 86}, {66, 92 + w}, {58, 40}, {54, 22}}),
            c.second, 5);
@@ -293,7 +329,7 @@ void emperor(Canvas& t, const Palette& c, const MonPose& m) {
 }
 
 void genocider(Canvas& t, const Palette& c, const MonPose& m) {
-    Pen p = pen(t, m, 2.2);
+    Pen p = pen(t, c, m, 2.2);
     const double r = m.reach, f = m.frame % 2;
     p.draw(p.R(14, 78, 60, 14), c.second, 3);
     for (int k = 0; k < 6; ++k) p.draw(p.E(20.0 + k * 10, 86, 4, 4), rgb(80, 80, 90), 1.5, 3);
@@ -326,17 +362,20 @@ void drawBigMonsters(Canvas& c) {
     const Family families[] = {
         {MON_ROW64_GOLEM,
          golem,
-         {{rgb(150, 120, 96), rgb(110, 90, 74), rgb(250, 190, 80)},
-          {rgb(140, 140, 146), rgb(100, 100, 110), rgb(120, 220, 140)},
-          {rgb(170, 210, 240), rgb(120, 160, 210), rgb(240, 250, 255)}}},
+         {{rgb(150, 120, 96), rgb(110, 90, 74), rgb(250, 190, 80), 0},
+          {rgb(140, 140, 146), rgb(110, 104, 100), rgb(120, 220, 140), 1},
+          {rgb(170, 210, 240), rgb(120, 160, 210), rgb(240, 250, 255), 0}}},
+        {MON_ROW64_GOLEM4, golem, {{rgb(150, 190, 230), rgb(100, 130, 190), rgb(200, 240, 255), 3}}},
         {MON_ROW64_GUARDIAN,
          guardian,
-         {{rgb(180, 140, 80), rgb(110, 90, 70), rgb(255, 80, 60)},
-          {rgb(170, 170, 150), rgb(120, 120, 110), rgb(100, 220, 255)}}},
+         {{rgb(180, 140, 80), rgb(110, 90, 70), rgb(255, 80, 60), 0},
+          {rgb(170, 170, 150), rgb(120, 120, 110), rgb(100, 220, 255), 1}}},
+        {MON_ROW64_GUARDIAN3, guardian, {{rgb(150, 160, 120), rgb(100, 110, 90), rgb(120, 255, 160), 2}}},
+        {MON_ROW64_GUARDIAN4, guardian, {{rgb(190, 180, 140), rgb(140, 120, 90), rgb(255, 200, 80), 3}}},
         {MON_ROW64_GIANT,
          giant,
-         {{rgb(170, 200, 230), rgb(90, 110, 150), rgb(236, 240, 250)},
-          {rgb(170, 130, 100), rgb(110, 90, 70), rgb(90, 70, 50)}}},
+         {{rgb(170, 200, 230), rgb(90, 110, 150), rgb(236, 240, 250), 0},
+          {rgb(170, 130, 100), rgb(110, 90, 70), rgb(90, 70, 50), 1}}},
         {MON_ROW64_PIT_LORD, pitLord, {{rgb(90, 60, 100), rgb(60, 40, 70), rgb(255, 210, 60)}}},
         {MON_ROW64_FOREST_WARDEN,
          warden,

@@ -285,26 +285,141 @@ void motif(Mask& mk, int e, double cx, double cy, double k, double spin, int gr)
     }
 }
 
+// What flies from the caster (frames 0-2, from the right toward the target at the left):
+// each element its own missile and path.
+void missile(Mask& mk, int e, int f, double m, int gr) {
+    const double x = 58 - 17 * f;  // the head of the missile
+    const int X = static_cast<int>(x), M = static_cast<int>(m);
+    switch (e) {
+        case 0:  // a fireball dragging a tail of flame, dipping as it goes
+        {
+            const double y = m - 6 + 3 * f;
+            mk.ellipse(x, y, 5 + gr, 5 + gr);
+            mk.polygon({{x + 2, y - 5 - gr}, {x + 18 + gr, y - 2 + (f % 2) * 3}, {x + 10, y + 1}, {x + 16 + gr, y + 5}, {x + 2, y + 5 + gr}});
+            break;
+        }
+        case 1:  // a jet of water that waves along its length
+            for (int k = 0; k < 6; ++k) {
+                const double px = x + k * 4, py = m + 4 * std::sin(k * 0.9 + f * 1.7);
+                mk.ellipse(px, py, 3 - k * 0.3 + gr, 3 - k * 0.3 + gr);
+            }
+            break;
+        case 2:  // a blade of wind, turning as it flies
+            crescent(mk, x + 4, m, 8, f * 2.1, f * 2.1 + 3.6, 4, gr);
+            crescent(mk, x + 4, m, 4, f * 2.1 + M_PI, f * 2.1 + M_PI + 2.5, 2, gr);
+            break;
+        case 3:  // a rock thrown high, falling on the target
+        {
+            const double y = m - 14 + 6 * (f - 1) * (f - 1);
+            const double a = f * 0.9;
+            std::vector<Pt> rock;
+            for (int k = 0; k < 6; ++k) {
+                const double r = (k % 2 ? 5 : 7) + gr;
+                rock.push_back({x + std::cos(a + k * M_PI / 3) * r, y + std::sin(a + k * M_PI / 3) * r});
+            }
+            mk.polygon(rock);
+            break;
+        }
+        case 4:  // lightning forks down from above, a longer stroke each frame
+        {
+            double px = m + 6, py = 0;
+            for (int k = 0; k <= f + 1; ++k) {
+                const double nx = m + ((k % 2) ? -6 : 6), ny = py + 9;
+                mk.line(static_cast<int>(px), static_cast<int>(py), static_cast<int>(nx), static_cast<int>(ny), 2 + 2 * gr);
+                if (k == 1) mk.line(static_cast<int>(nx), static_cast<int>(ny), static_cast<int>(nx + 10), static_cast<int>(ny + 6), 1 + 2 * gr);
+                px = nx, py = ny;
+            }
+            break;
+        }
+        case 5:  // a beam of light that widens
+            mk.rect(X - 2 - gr, M - 1 - f - gr, 64 - X + 2, 3 + 2 * f + 2 * gr);
+            star4(mk, x, m, 5 + 2 * f, 2, gr);
+            break;
+        case 6:  // a dark orb winding toward the target on a spiral
+        {
+            const double y = m + 8 * std::sin(f * 2.2);
+            mk.ellipse(x, y, 5 + gr, 5 + gr);
+            crescent(mk, x, y, 9, f * 1.9, f * 1.9 + 2.2, 2, gr);
+            crescent(mk, x, y, 9, f * 1.9 + M_PI, f * 1.9 + M_PI + 2.2, 2, gr);
+            break;
+        }
+        default:  // a ring of force
+            ring(mk, x, m, 6, 6, 2, gr);
+            sparks(mk, x + 8, m, 6, 3, f, 1.5, gr);
+            break;
+    }
+}
+
 void bolt(Frame& fr, int e) {
     const double m = fr.mid();
     const Glow& g = ELEMENT_GLOW[e];
     if (fr.f <= 2) {
-        const double x = 60 - 16 * fr.f;
-        fr.draw(
-            g,
-            [&](Mask& mk, int gr) {
-                mk.ellipse(x, m, 5 + gr, 5 + gr);
-                mk.line(static_cast<int>(x), static_cast<int>(m), static_cast<int>(x + 14),
-                        static_cast<int>(m - 2), 2 + 2 * gr);
-                sparks(mk, x + 8, m, 6, 3, fr.f, 1.5, gr);
-            },
-            0);
+        fr.draw(g, [&](Mask& mk, int gr) { missile(mk, e, fr.f, m, gr); }, 0);
     } else {
         const double k = (fr.f - 2) / 3.0;
         fr.draw(
             g,
             [&](Mask& mk, int gr) { motif(mk, e, m, m, std::min(1.0, k + 0.2), fr.f * 0.8, gr); },
             fr.f == 5 ? 0 : 1);
+    }
+}
+
+// What follows the element's blow in a burst (frames f of 8), each element moving its
+// own way: embers rise, drops fall, leaves circle, stones fly and fall, forks branch,
+// rays widen, the dark draws in.
+void afterBurst(Mask& mk, int e, int f, double m, int gr) {
+    const double t = f - 3;
+    if (t < 0) return;
+    switch (e) {
+        case 0:
+            for (int k = 0; k < 6; ++k)
+                mk.ellipse(m - 20 + 8 * k + 3 * std::sin(f + k), m + 12 - t * 6 - (k % 3) * 4, 1.5 + gr, 2 + gr);
+            break;
+        case 1:
+            for (int k = 0; k < 6; ++k) {
+                const double a = -M_PI * (k + 0.5) / 6;
+                mk.ellipse(m + std::cos(a) * (10 + 6 * t), m + std::sin(a) * (10 + 6 * t) + 2 * t * t, 1.5 + gr, 2 + gr);
+            }
+            ring(mk, m, m + 24, 8 + 5 * t, 2 + t, 1, gr);
+            break;
+        case 2:
+            for (int k = 0; k < 4; ++k) {
+                const double a = f * 0.8 + k * M_PI / 2, r = 14 + 3 * t;
+                mk.polygon({{m + std::cos(a) * r - 2 - gr, m + std::sin(a) * r * 0.6},
+                            {m + std::cos(a) * r, m + std::sin(a) * r * 0.6 - 3 - gr},
+                            {m + std::cos(a) * r + 2 + gr, m + std::sin(a) * r * 0.6}});
+            }
+            break;
+        case 3:
+            for (int k = 0; k < 5; ++k) {
+                const double vx = (k - 2) * 4, x = m + vx * t, y = m - 6 - 8 * t + 2.5 * t * t;
+                mk.rect(static_cast<int>(x) - 2 - gr, static_cast<int>(y) - 2 - gr, 4 + 2 * gr, 3 + 2 * gr);
+            }
+            mk.line(static_cast<int>(m - 12), static_cast<int>(m + 24), static_cast<int>(m + 12), static_cast<int>(m + 24), 1 + 2 * gr);
+            break;
+        case 4:
+            for (int k = 0; k < 3; ++k) {
+                const double a = k * 2.1 + f, r0 = 8, r1 = 14 + 4 * t;
+                const double ax = m + std::cos(a) * r0, ay = m + std::sin(a) * r0, bx = m + std::cos(a + 0.4) * r1,
+                             by = m + std::sin(a + 0.4) * r1;
+                mk.line(static_cast<int>(ax), static_cast<int>(ay), static_cast<int>(bx), static_cast<int>(by), 1 + 2 * gr);
+            }
+            break;
+        case 5:
+            for (int k = 0; k < 8; ++k) {
+                const double a = k * M_PI / 4 + 0.2, r0 = 8 + 3 * t, r1 = 14 + 6 * t;
+                mk.line(static_cast<int>(m + std::cos(a) * r0), static_cast<int>(m + std::sin(a) * r0),
+                        static_cast<int>(m + std::cos(a) * r1), static_cast<int>(m + std::sin(a) * r1), 1 + 2 * gr);
+            }
+            break;
+        case 6:
+            ring(mk, m, m, std::max(4.0, 28 - 6 * t), std::max(4.0, 28 - 6 * t), 2, gr);
+            sparks(mk, m, m, std::max(3.0, 24 - 5 * t), 6, -f * 0.5, 2, gr);
+            break;
+        default:
+            sparks(mk, m, m, 12 + 5 * t, 7, f * 0.4, 3 - t * 0.5, gr);
+            ring(mk, m, m + 16, 10 + 5 * t, 3 + 1.5 * t, 2, gr);
+            break;
     }
 }
 
@@ -317,13 +432,15 @@ void burst(Frame& fr, int e) {
         g,
         [&](Mask& mk, int gr) {
             if (f < 6) motif(mk, e, m, m + 4, k * 1.2, f * 0.9, gr);
-            if (f >= 4) sparks(mk, m, m, 12 + 5 * (f - 4), 7, f * 0.4, 3 - (f - 4) * 0.5, gr);
-            if (f >= 2 && f < 7) ring(mk, m, m + 16, 10 + 5 * (f - 2), 3 + 1.5 * (f - 2), 2, gr);
+            afterBurst(mk, e, f, m, gr);
         },
         f >= 6 ? 0 : 1);
 }
 
-void aura(Frame& fr, const Glow& g) {
+// A lasting effect settling on a unit: each element rises, falls or circles its own way
+// around the unit over a ring on the ground.
+void aura(Frame& fr, int e) {
+    const Glow& g = ELEMENT_GLOW[e];
     const double m = fr.mid();
     const int f = fr.f;
     fr.draw(
@@ -331,11 +448,41 @@ void aura(Frame& fr, const Glow& g) {
         [&](Mask& mk, int gr) {
             const double w = std::min(1.0, (f + 1) / 3.0);
             if (f < 7) ring(mk, m, m + 18, 22 * w, 6 * w, 2, gr);
+            if (f == 0) return;
             for (int k = 0; k < 6; ++k) {
-                const double x = m - 18 + 7 * k, y = m + 16 - std::fmod(6.0 * f + 11.0 * k, 40.0);
-                if (f > 0)
-                    mk.rect(static_cast<int>(x) - gr, static_cast<int>(y) - 2 - gr, 2 + 2 * gr,
-                            5 + 2 * gr);
+                const double x = m - 18 + 7 * k, rise = std::fmod(6.0 * f + 11.0 * k, 40.0);
+                const double y = m + 16 - rise;
+                switch (e) {
+                    case 0:  // tongues of flame licking upward
+                        mk.polygon({{x - 2 - gr, y + 3 + gr}, {x + (k % 2 ? 1 : -1), y - 5 - gr}, {x + 2 + gr, y + 3 + gr}});
+                        break;
+                    case 1:  // bubbles rising, growing
+                        ring(mk, x, y, 1.5 + rise / 14, 1.5 + rise / 14, 1, gr);
+                        break;
+                    case 2: {  // leaves carried around the unit
+                        const double a = f * 0.7 + k * M_PI / 3;
+                        mk.ellipse(m + std::cos(a) * 20, m + 4 + std::sin(a) * 8 - k * 2, 2.5 + gr, 1 + gr);
+                        break;
+                    }
+                    case 3:  // pebbles lifting off the ground and hanging there
+                        mk.rect(static_cast<int>(x) - 1 - gr, static_cast<int>(m + 16 - std::min(rise, 14.0)) - 1 - gr, 3 + 2 * gr, 3 + 2 * gr);
+                        break;
+                    case 4: {  // sparks crackling in short zigzags
+                        const int X = static_cast<int>(x), Y = static_cast<int>(m + 12 - (k * 7 + f * 5) % 30);
+                        mk.line(X, Y, X + 3, Y + 3, 1 + 2 * gr);
+                        mk.line(X + 3, Y + 3, X, Y + 6, 1 + 2 * gr);
+                        break;
+                    }
+                    case 5:  // shafts of light falling from above
+                        mk.rect(static_cast<int>(x) - gr, static_cast<int>(m - 24 + rise / 2) - gr, 1 + 2 * gr, 8 + 2 * gr);
+                        break;
+                    case 6:  // wisps of dark sinking into the unit
+                        mk.ellipse(x, m - 20 + rise, 2 + gr, 3 + gr);
+                        break;
+                    default:
+                        mk.rect(static_cast<int>(x) - gr, static_cast<int>(y) - 2 - gr, 2 + 2 * gr, 5 + 2 * gr);
+                        break;
+                }
             }
             if (f >= 3 && f <= 5) star4(mk, m, m - 6, 6 + 2 * (f - 3), 2, gr);
         },
@@ -653,7 +800,7 @@ void paintEffect(Canvas& c, const BattleEffect& e, int f) {
     else if (n < FX_BURST_FIRST + 8)
         burst(fr, n - FX_BURST_FIRST);
     else if (n < FX_AURA_FIRST + 8)
-        aura(fr, ELEMENT_GLOW[n - FX_AURA_FIRST]);
+        aura(fr, n - FX_AURA_FIRST);
     else
         special(fr, n);
     c.blit(cell, r[0], r[1]);

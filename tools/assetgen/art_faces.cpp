@@ -9,6 +9,8 @@
 
 namespace art {
 
+void paintMonsterPortraits(Canvas& sheet);  // art_faces_bosses.cpp
+
 namespace {
 
 enum class Hair { Messy, Short, Long, Bob, Bun, Bald, Ponytail, Spiky, Slick, Braid };
@@ -574,16 +576,36 @@ std::vector<Person> cast() {
     guard.head = Head::Helmet;
     guard.headColor = rgb(170, 174, 186);
     add(FACE_ROW_GUARD, guard);
-    FaceDesign demon{rgb(120, 60, 80), rgb(30, 20, 36), rgb(255, 200, 40), rgb(40, 20, 40), rgb(140, 30, 50), Hair::Spiky, Clothes::Cape};
-    demon.head = Head::BigHorns;
-    demon.headColor = rgb(70, 60, 60);
-    demon.aura = true;
-    add(FACE_ROW_ROARING_DEMON, demon);
-    FaceDesign emperor{rgb(200, 214, 236), rgb(230, 240, 250), rgb(80, 160, 220), rgb(60, 90, 150), rgb(200, 220, 240), Hair::Long, Clothes::Royal};
-    emperor.head = Head::Crown;
-    emperor.headColor = rgb(180, 220, 250);
-    emperor.beard = Beard::Full;
-    add(FACE_ROW_WINTER_EMPEROR, emperor);
+    // 咆哮の悪魔 and 冬の皇帝 are drawn after their sprites (art_faces_bosses.cpp).
+    FaceDesign priest{fair, rgb(226, 226, 220), rgb(110, 120, 140), rgb(240, 238, 230), rgb(210, 180, 90), Hair::Bald, Clothes::Robe};
+    priest.head = Head::Hood;
+    priest.headColor = rgb(244, 240, 226);
+    priest.beard = Beard::Long;
+    priest.old = true;
+    add(FACE_ROW_HIGH_PRIEST, priest);
+    FaceDesign forestSage{tan, rgb(120, 140, 100), rgb(90, 140, 70), rgb(80, 110, 60), rgb(150, 110, 60), Hair::Long, Clothes::Robe};
+    forestSage.head = Head::Hood;
+    forestSage.headColor = rgb(70, 110, 60);
+    forestSage.beard = Beard::Long;
+    forestSage.old = true;
+    add(FACE_ROW_FOREST_SAGE, forestSage);
+    FaceDesign walker{dark, rgb(200, 200, 196), rgb(70, 60, 50), rgb(150, 120, 80), rgb(120, 90, 60), Hair::Short, Clothes::Tunic};
+    walker.head = Head::Cap;
+    walker.headColor = rgb(200, 170, 100);
+    walker.beard = Beard::Full;
+    walker.old = true;
+    add(FACE_ROW_WALKER, walker);
+    FaceDesign uncle{rgb(226, 200, 196), rgb(40, 36, 50), rgb(200, 60, 70), rgb(90, 50, 100), rgb(210, 180, 90), Hair::Slick, Clothes::Coat};
+    uncle.head = Head::Horns;
+    uncle.headColor = rgb(80, 60, 70);
+    uncle.beard = Beard::Moustache;
+    add(FACE_ROW_DEMON_UNCLE, uncle);
+    FaceDesign robber{tan, rgb(60, 44, 36), rgb(90, 60, 40), rgb(100, 90, 70), rgb(170, 50, 50), Hair::Short, Clothes::Tunic};
+    robber.head = Head::Kerchief;
+    robber.headColor = rgb(170, 50, 50);
+    robber.beard = Beard::Stubble;
+    robber.scar = true;
+    add(FACE_ROW_HIGHWAYMAN, robber);
     // character creation: swordsman, mage, brawler, archer
     const int cf = FACE_ROW_CREATION_FIRST;
     FaceDesign c0{fair, rgb(60, 50, 40), rgb(60, 90, 150), rgb(60, 80, 140), rgb(180, 180, 190), Hair::Spiky, Clothes::Armor};
@@ -608,6 +630,7 @@ Canvas makeFaces() {
     int variant = 0;
     for (const Person& p : cast())
         for (int e = 0; e < 5; ++e) paintFace(c, 64 * e, 64 * p.row, p.d, e, variant++ % 2 ? 0 : 1);
+    paintMonsterPortraits(c);
     return c;
 }
 

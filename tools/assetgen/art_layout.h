@@ -55,6 +55,11 @@ constexpr int FACE_ROW_CHILD = 16;
 constexpr int FACE_ROW_GUARD = 17;
 constexpr int FACE_ROW_ROARING_DEMON = 18;   // 咆哮の悪魔
 constexpr int FACE_ROW_WINTER_EMPEROR = 19;  // 冬の皇帝
+constexpr int FACE_ROW_HIGH_PRIEST = 20;     // 神官長 of the capital's temple
+constexpr int FACE_ROW_FOREST_SAGE = 21;     // 森の賢者
+constexpr int FACE_ROW_WALKER = 22;          // the old man who asks for two hundred steps
+constexpr int FACE_ROW_DEMON_UNCLE = 23;     // 悪魔のおじさん, as a man
+constexpr int FACE_ROW_HIGHWAYMAN = 24;      // the highway robbers' head
 constexpr int FACE_ROW_CREATION_FIRST = 89;  // y 5696: four creation faces, rows 89..92
 constexpr int FACE_ROWS = 93;                // sheet 320 x 5952
 
@@ -280,8 +285,9 @@ constexpr int WIN_CAMP_CURSOR_Y = 1600;       // 10 x 10 at (80f, 1600)
 constexpr int WIN_FORMATION_CURSOR_Y = 1616;  // 12 x 12 box at (80f, 1616)
 constexpr int WIN_CHAR_CURSOR_Y = 1632;       // 8 x 10 arrow at (80f, 1632)
 constexpr int WIN_BATTLE_CURSOR_Y = 1648;     // 16 x 16 arrow at (80f, 1648)
-constexpr int WIN_COMMAND_ICONS_Y = 1680;     // nine 16 x 16 at (16k, 1680): attack, technique,
-                                              // trait, item, guard, escape, swap, auto, wait
+constexpr int WIN_COMMAND_ICONS_Y = 1680;     // nine 16 x 16 at (16k, 1680), battle commands
+                                              // 1..9: store, guard, retreat, reckless, attack,
+                                              // evade, trait, item, recover
 constexpr int WIN_TRAIT_MARKS_Y = 1712;       // 10 x 10 at x 0 locked, 10 open, 20 learned;
                                               // 12 x 12 cursor box at x 40 + 12f (f = 0..2)
 constexpr int WIN_STATUS_ICONS_Y = 1728;      // 8 x 8: x 0 stun, x 8 stagger
@@ -308,28 +314,47 @@ constexpr int CHR_ROW_FORE = 0, CHR_ROW_AKOSU = 1, CHR_ROW_MILFI = 2, CHR_ROW_NO
 // 5 recover ("魔物" lists read 0..3, "大物" lists 0..5). Each family row holds colour
 // variants at sheetColumn 0, 6 and 12 (MON_VARIANT_COLUMNS apart).
 constexpr int MON_FRAMES = 6, MON_VARIANT_COLUMNS = 6;
-// 32 x 48 families, sheetRow in 48-px units (y = 48 row).
-constexpr int MON_ROW_SLIME = 12, MON_ROW_RAT = 13, MON_ROW_WOLF = 14, MON_ROW_SPIDER = 15,
-              MON_ROW_BAT = 16, MON_ROW_MOLE = 17, MON_ROW_BIRD = 18, MON_ROW_GHOST = 19,
-              MON_ROW_MIST_BEAST = 20, MON_ROW_MUSHROOM = 21, MON_ROW_WISP = 22, MON_ROW_VINE = 23,
-              MON_ROW_HEDGEHOG = 24, MON_ROW_BANDIT = 25, MON_ROW_RABBIT = 26,
-              MON_ROW_ICE_WRAITH = 27, MON_ROW_DRONE = 28, MON_ROW_SHADE = 29, MON_ROW_SERPENT = 30,
-              MON_ROW_FROG = 31, MON_ROW_LIZARD = 32, MON_ROW_MANTIS = 33, MON_ROW_TREANT = 34,
-              MON_ROW_SKELETON = 35, MON_ROW_UNDEAD = 36, MON_ROW_EYE = 37, MON_ROW_ICE_KNIGHT = 38,
-              MON_ROW_OWL = 39;
+// Ordinary monsters: 64 x 48 cells, sheetRow in 48-px units (y = 48 row), one variant a
+// row: a family's variant v is on its row + v. The battle draws them 32 px left of their
+// slot (draw_offset), so that the cell's right edge, which the party walks up to, is
+// where a 32-px cell's was; the figure stands in the cell's right part, where it stood.
+constexpr int MON_ROW_GHOST = 12, MON_ROW_MUSHROOM = 13,  // 2 forms
+    MON_ROW_WISP = 15,                                    // 3
+    MON_ROW_VINE = 18, MON_ROW_BANDIT = 19,               // 4
+    MON_ROW_ICE_WRAITH = 23,                              // 4
+    MON_ROW_DRONE = 27,                                   // 4
+    MON_ROW_SHADE = 31,                                   // 4
+    MON_ROW_MANTIS = 35, MON_ROW_TREANT = 36, MON_ROW_SKELETON = 37, MON_ROW_UNDEAD = 38,
+    MON_ROW_EYE = 39;
 constexpr int MON_ROWS_48_END = 40;  // y 1920
+constexpr int MON_ROW_WIDE_SLIME = 72,    // 7 forms (from y 3456)
+    MON_ROW_WIDE_RAT = 79,                // 2
+    MON_ROW_WIDE_WOLF = 81,               // 7
+    MON_ROW_WIDE_SPIDER = 88,             // 3
+    MON_ROW_WIDE_BAT = 91,                // 5
+    MON_ROW_WIDE_MOLE = 96, MON_ROW_WIDE_BIRD = 97,  // 3
+    MON_ROW_WIDE_MIST = 100,              // 4
+    MON_ROW_WIDE_HEDGEHOG = 104, MON_ROW_WIDE_RABBIT = 105,  // 3
+    MON_ROW_WIDE_SERPENT = 108, MON_ROW_WIDE_FROG = 109, MON_ROW_WIDE_LIZARD = 110,  // 2
+    MON_ROW_ICE_KNIGHT = 112, MON_ROW_OWL = 113;
+constexpr int MON_ROWS_WIDE_FIRST = 72, MON_ROWS_WIDE_END = 114;  // y 3456 .. 5472
 // 64 x 64 families and bosses, sheetRow in 64-px units (y = 64 row), from y 1920. These
 // cells are too wide for variants side by side: a family's variants take the rows below it.
 constexpr int MON_ROW64_GOLEM = 30;     // 30 ore, 31 rock, 32 ice
 constexpr int MON_ROW64_GUARDIAN = 33;  // 33 bronze machine soldier, 34 ruin stone
 constexpr int MON_ROW64_GIANT = 35;     // 35 frost, 36 rock
+constexpr int MON_ROW64_GOLEM4 = 44;    // crystal colossus
+constexpr int MON_ROW64_GUARDIAN3 = 50, MON_ROW64_GUARDIAN4 = 51;  // ancient sentry, gatekeeper (y 3200)
 constexpr int MON_ROW64_PIT_LORD = 37, MON_ROW64_FOREST_WARDEN = 38, MON_ROW64_SENTINEL = 39,
               MON_ROW64_BALROG = 40, MON_ROW64_TREANT_KING = 41, MON_ROW64_SERPENT_KING = 42,
               MON_ROW64_SNOW_LORD = 43;
-constexpr int MON_ROWS_64_END = 44;  // y 2816
+constexpr int MON_ROWS_64_END = 45;  // y 2880
+// Sion's cast row mirrored (facing right), for his fight as a foe: a 48-px row in the free
+// band between the last 64-px family (y 3328) and the wide rows (y 3456): y 3360..3407.
+constexpr int CHR_ROW_SION_FOE = 70;
 // 96 x 96 bosses, sheetRow in 96-px units (y = 96 row), from y 2880.
 constexpr int MON_ROW96_DEMON = 30, MON_ROW96_EMPEROR = 31, MON_ROW96_GENOCIDER = 32;
-constexpr int CHR_SHEET_H = 96 * 33;  // 3168
+constexpr int CHR_SHEET_H = 48 * MON_ROWS_WIDE_END;  // 5472
 
 // ---- batlhaikei.enc: 320 x 240 battle backgrounds at y = 240 n -------------------
 // One per kind of place a fight happens in, chosen by the map header (the random

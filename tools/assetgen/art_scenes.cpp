@@ -231,6 +231,14 @@ void mistForest(Canvas& c, bool battle, bool heart) {
 void capital(Canvas& c) {
     c.bands(0, 0, 320, 140, {rgb(80, 120, 200), rgb(100, 140, 210), rgb(126, 162, 220), rgb(160, 190, 230)});
     const Ramp stone = ramp(rgb(196, 190, 184)), roof = ramp(rgb(60, 84, 150));
+    // the city's outer rampart far behind, from the sky down to the paving
+    const Ramp far = ramp(rgb(150, 150, 160));
+    c.fill(0, 140, 320, 40, far[2]);
+    for (int x = 0; x < 320; x += 10) c.fill(x, 136, 6, 4, far[2]);
+    c.hline(0, 319, 140, far[3]);
+    for (int y = 148; y < 180; y += 8) c.hline(0, 319, y, far[1]);
+    for (int y = 148; y < 180; y += 8)
+        for (int x = (y / 8 % 2) * 12; x < 320; x += 24) c.vline(x, y, y + 7, far[1]);
     // castle: keep with towers
     auto tower = [&](int x, int w, int top) {
         c.fill(x, top, w, 180 - top, stone[2]);

@@ -136,25 +136,39 @@ void gauges(Canvas& c) {
     fillRow(1, 25, ty + 4, rgb(200, 200, 220), rgb(255, 255, 255));
 }
 
+// One picture per battle command, in the command menu's order 1..9.
 void commandIcons(Canvas& c) {
     const int y = layout::WIN_COMMAND_ICONS_Y;
-    const uint32_t base[9] = {rgb(200, 200, 210), rgb(90, 160, 240), rgb(170, 90, 220), rgb(90, 200, 110),
-                              rgb(180, 150, 90),  rgb(240, 200, 80),  rgb(120, 200, 220), rgb(240, 130, 80),
-                              rgb(160, 160, 170)};
+    const uint32_t base[9] = {rgb(170, 110, 240), rgb(180, 150, 90),  rgb(240, 200, 80),
+                              rgb(240, 90, 60),   rgb(200, 200, 210), rgb(120, 220, 200),
+                              rgb(170, 90, 220),  rgb(90, 200, 110),  rgb(110, 230, 120)};
     for (int k = 0; k < 9; ++k) {
         const int x = 16 * k;
         const Ramp r = ramp(base[k]);
         Mask m(16, 16);
         switch (k) {
-            case 0: m.line(3, 12, 12, 3, 2); m.line(3, 9, 6, 12, 2); break;  // sword
-            case 1: m.ellipse(8, 8, 5, 5); m.ellipse(8, 8, 2, 2, false); break;  // technique ring
-            case 2: m.polygon({{8, 1}, {10, 6}, {15, 7}, {11, 10}, {12, 15}, {8, 12}, {4, 15}, {5, 10}, {1, 7}, {6, 6}}); break;
-            case 3: m.rect(5, 2, 6, 3); m.ellipse(8, 10, 5, 5); break;  // potion
-            case 4: m.polygon({{3, 2}, {13, 2}, {13, 8}, {8, 14}, {3, 8}}); break;  // shield
-            case 5: m.polygon({{2, 8}, {8, 3}, {8, 6}, {14, 6}, {14, 10}, {8, 10}, {8, 13}}); break;  // run
-            case 6: m.ellipse(5, 6, 3, 3); m.ellipse(11, 10, 3, 3); m.line(4, 12, 12, 4, 1); break;  // swap
-            case 7: m.polygon({{2, 3}, {8, 8}, {2, 13}}); m.polygon({{8, 3}, {14, 8}, {8, 13}}); break;  // auto
-            default: m.ellipse(8, 8, 6, 6); m.ellipse(8, 8, 4, 4, false); m.rect(7, 4, 2, 5); m.rect(7, 7, 4, 2); break;
+            case 0:  // store: power poured down into an orb
+                m.ellipse(8, 11.5, 4.5, 3.5);
+                m.rect(7, 0, 2, 3);
+                m.polygon({{4, 3}, {12, 3}, {8, 7}});
+                break;
+            case 1: m.polygon({{3, 2}, {13, 2}, {13, 8}, {8, 14}, {3, 8}}); break;  // guard: shield
+            case 2: m.polygon({{14, 8}, {8, 3}, {8, 6}, {2, 6}, {2, 10}, {8, 10}, {8, 13}}); break;  // retreat: away from the foes
+            case 3:  // reckless: a sword through a burst
+                m.polygon({{1, 6}, {5, 5}, {4, 1}, {8, 4}, {11, 1}, {10, 6}, {15, 8}, {10, 10},
+                           {11, 15}, {7, 11}, {3, 14}, {5, 9}});
+                m.line(2, 13, 13, 2, 2);
+                break;
+            case 4: m.line(3, 12, 12, 3, 2); m.line(3, 9, 6, 12, 2); break;  // attack: sword
+            case 5:  // evade: a feather
+                m.polygon({{13, 1}, {15, 3}, {9, 11}, {4, 13}, {6, 8}});
+                m.line(2, 14, 8, 8, 1);
+                break;
+            case 6:  // trait: star
+                m.polygon({{8, 1}, {10, 6}, {15, 7}, {11, 10}, {12, 15}, {8, 12}, {4, 15}, {5, 10}, {1, 7}, {6, 6}});
+                break;
+            case 7: m.rect(5, 2, 6, 3); m.ellipse(8, 10, 5, 5); break;  // item: potion
+            default: m.rect(6, 2, 4, 12); m.rect(2, 6, 12, 4); break;  // recover: a cross
         }
         outline(c, m, x, y, r.outline());
         shade(c, m, x, y, r, 2.0, 4);

@@ -47,6 +47,7 @@ def world_map(d):
 while state_at(frame)["story"]["cursor"] != 2:
     press_then("Down", lambda d: True, "the top menu's cursor to the world map", limit=100)
 press_then("Z", world_map, "the world map")
+read_list(state_at(frame), "the world map")
 press_then("X", camp_ready, "the camp from the world map")
 # The camp keeps its cursor from the last visit: move it onto 装備 (the second row).
 for _ in range(6):
@@ -94,7 +95,7 @@ press_then("X", lambda d: "SCENE_CHARACTER" in scenes(d) and idle(d) and char(d)
 press_then("X", camp_ready, "back in the camp")
 d = press_then("X", world_map, "back on the world map")
 # The world map's last row leads back to the top menu.
-back = d["story"]["rows"].index("メインメニューに戻る")
+back = on_screen(d).index("メインメニューに戻る")
 while state_at(frame)["story"]["destinationCursor"] != back:
     press_then("Down", lambda d: True, "down to the way back", limit=100)
 press_then("Z", story_state(10), "back in the top menu")

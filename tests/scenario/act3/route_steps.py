@@ -33,12 +33,12 @@ include(os.path.join(HERE, "route_develop.py"))
 
 # ---- chapter seven: the snowfield, Noel found again, Yorm ----
 next_chapter("第七章　凍てつく雪原", "chapter seven")
-d = talk_through("to the snowfield")
+d = talk_through("to the snowfield", limit=8000)
 expect(d, d["field"]["currentMap"] == 29 and d["field"]["leaderCell"] == [22, 33], "onto the snowfield")
 mark("snowfield")
 meet_at(22, 17, "to Noel")
 mark("noel")
-d = fight_through("Noel's battle and her return")
+d = fight_through("Noel's battle and her return", limit=30000)
 expect(d, d["field"]["leaderCell"] == [22, 18], "back by the tent")
 mark("noel joined")
 open_at(23, 20, "Noel's pack")
@@ -52,7 +52,7 @@ mark("chapter seven done")
 
 # ---- chapter eight: the ice castle, its east wing and the throne ----
 next_chapter("第八章　氷の城", "chapter eight")
-d = talk_through("into the castle")
+d = talk_through("into the castle", limit=8000)
 expect(d, d["field"]["currentMap"] == 30 and d["field"]["leaderCell"] == [20, 32], "the castle's hall")
 mark("castle")
 open_at(12, 31, "the hall's chest")
@@ -86,7 +86,7 @@ mark("chapter eight done")
 
 # ---- chapter nine: the canyon and its watcher ----
 next_chapter("第九章　遺跡への峡谷", "chapter nine")
-d = talk_through("the pledge and the choice")
+d = talk_through("the pledge and the choice", limit=12000)
 expect(d, d["field"]["currentMap"] == 38 and d["field"]["leaderCell"] == [2, 12], "the canyon's west end")
 mark("canyon")
 open_at(3, 6, "the chest in the western nook")
@@ -106,7 +106,7 @@ mark("chapter nine done")
 
 # ---- chapter ten: the ruins, the power room, the machine ----
 next_chapter("第十章　眠れる機神", "chapter ten")
-d = talk_through("into the ruins")
+d = talk_through("into the ruins", limit=8000)
 expect(d, d["field"]["currentMap"] == 39 and d["field"]["leaderCell"] == [24, 32], "the ruins' outer hall")
 mark("ruins")
 open_at(37, 32, "the ruins key")

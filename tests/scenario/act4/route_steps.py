@@ -15,12 +15,12 @@ load_first_book()
 # ---- chapter eleven: the demon's shop ----
 next_chapter("第十一章　悪魔の娘", "chapter eleven")
 mark("demon shop")
-confirm_to(story_state(10), "Seres joins, the pit's monsters; the chapter ends", key="Z", gap=10, limit=20000)
+confirm_to(story_state(10), "Seres joins, the pit's monsters; the chapter ends", key="Z", gap=10, limit=40000)
 mark("chapter eleven done")
 
 # ---- chapter twelve: Fore's blood, the mist road, the guardian ----
 next_chapter("第十二章　黒い血", "chapter twelve")
-d = talk_through("the mother's story")
+d = talk_through("the mother's story", limit=20000)
 expect(d, d["field"]["currentMap"] == 40 and d["field"]["leaderCell"] == [11, 22], "onto the mist road")
 mark("mist road")
 open_at(13, 8, "the gold key by the spring")
@@ -39,7 +39,7 @@ mark("chapter twelve done")
 
 # ---- the last chapter: the heart of the mist ----
 next_chapter("終章　霧の深淵", "the last chapter")
-d = talk_through("down into the heart")
+d = talk_through("down into the heart", limit=8000)
 expect(d, d["field"]["currentMap"] == 41 and d["field"]["leaderCell"] == [22, 32], "the heart's hollow")
 mark("mist heart")
 examine(16, 29, near_side(16, 29, "the mist drift"), "the mist drift")
@@ -54,7 +54,7 @@ examine(22, 19, near_side(22, 19, "the mist hound"), "the mist hound")
 d = fight_through("the mist hound", limit=15000)
 meet_at(22, 9, "the demon")
 boss_battle(256, "demon battle")
-confirm_to(scene_on("SCENE_ENDING"), "the demon falls; the mist lifts", key="Z", gap=10, limit=30000)
+confirm_to(scene_on("SCENE_ENDING"), "the demon falls; the mist lifts", key="Z", gap=10, limit=60000)
 mark("ending")
 # The roll and the pictures pass by themselves; the title lettering waits for confirm.
 confirm_to(lambda d: story_state(10)(d) or story_state(1)(d), "the credits roll to their end", key="Z", gap=60,
