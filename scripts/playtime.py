@@ -7,7 +7,9 @@ measure and a stated model of what a player does differently from a route.
 
 Plays tests/routes/whole_game.txt headless (and the free scenarios' routes side.txt and
 side_late.txt from their fixtures) and reads the frames each scene was active (`scenes.visited` of the last
-state dump). Counts the dialogue lines of the content ("「" lines). Then adds what a
+state dump). Counts the readable Japanese characters of the scripts (as story_chars.py
+does: the story files for the main story and the free scenarios, the map files for the
+townsfolk). Then adds what a
 route does not do: it confirms every battle command at once, reads nothing, walks the
 shortest path and never loses. The model's figures are the constants below; change them
 to see how much the estimate leans on each."""
@@ -18,7 +20,7 @@ ROOT = os.path.dirname(HERE)
 FPS = 60
 
 BATTLE_FACTOR = 2.0     # a player reads the menus and picks each command: twice the frames
-READ_SECONDS = 3.0      # one line of dialogue, read at leisure
+READ_CHARS_PER_SECOND = 7.0  # Japanese read at leisure: a full 22-character line in about 3 s
 TALK_SHARE = 0.5        # of the townsfolk's and side events' lines, a player reads half
 WALK_FACTOR = 3.0       # dead ends, side rooms, chests and looking around: three times the walking
 MENU_MINUTES = 1.0      # per chapter: camp, equipment, items, the shop, a save
@@ -47,21 +49,24 @@ def play(build, route, fixture=None):
         return json.load(open(dump))
 
 
-def lines_in(paths):
-    return sum(len(re.findall(r"^\s*「", open(p, encoding="utf-8").read(), re.M)) for p in paths)
+def chars_in(paths):
+    """The readable Japanese characters of the scripts in paths (story_chars.py counts the same)."""
+    sys.path.insert(0, HERE)
+    from story_chars import readable_chars
+    return sum(readable_chars(open(p, encoding="utf-8").read()) for p in paths)
 
 
 def minutes(frames):
     return frames / FPS / 60
 
 
-def estimate(label, dump, story_lines, talk_lines, chapters):
+def estimate(label, dump, story_chars, talk_chars, chapters):
     visited = dump["scenes"]["visited"]
     battle = visited.get("SCENE_BATTLE", 0) + visited.get("SCENE_BATTLE_RESULT", 0)
     walking = visited.get("SCENE_FIELD", 0)
     shown = visited.get("SCENE_MESSAGE", 0)
     route = dump["frame"] + 1
-    reading = (story_lines + TALK_SHARE * talk_lines) * READ_SECONDS * FPS
+    reading = (story_chars + TALK_SHARE * talk_chars) / READ_CHARS_PER_SECOND * FPS
     rows = [
         (f"{label}: the route as played", minutes(route)),
         ("battles, commands chosen", minutes(battle * (BATTLE_FACTOR - 1))),
@@ -86,14 +91,14 @@ def main():
     maps = sorted(glob.glob(os.path.join(ROOT, "content", "maps", "*.toml")))
     print("| Part | Minutes |\n|---|---|")
     total = estimate("main story", play(build, os.path.join(ROOT, "tests", "routes", "whole_game")),
-                     lines_in(main_files), lines_in(maps), chapters)
+                     chars_in(main_files), chars_in(maps), chapters)
     # The free scenarios: early ones from the end of the first act, late ones past the mist.
     routes = os.path.join(ROOT, "tests", "routes")
     for name, fixture, lines in (("side", "vesk_side_start_save", "sidestories.toml"),
                                  ("side_late", "vesk_side_late_save", "sidestories_late.toml")):
         if os.path.exists(os.path.join(routes, name + ".txt")):
             total += estimate(f"free scenarios ({name})", play(build, os.path.join(routes, name), fixture),
-                              lines_in([os.path.join(story, lines)]), 0, 0)
+                              chars_in([os.path.join(story, lines)]), 0, 0)
     print(f"| **total** | **{total:.0f} ({total / 60:.1f} h)** |")
 
 

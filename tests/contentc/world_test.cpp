@@ -391,6 +391,34 @@ TEST_F(WorldTest, LongStoryEventsContinueInTheNextRecord) {
     EXPECT_EQ(world->story[2][1].script[30], CMD_END);
 }
 
+// A text written word for word again takes the first one's record; the same words with
+// another speaker or kind are a record of their own. Past record 2123 the numbers go on
+// from 1 (never 0, which ends a list) below the fixed 270.
+TEST_F(WorldTest, RepeatedTextsShareARecordAndAFullTableGoesOnBelow270) {
+    std::ofstream(dir / "maps" / "zz.toml")
+        << mapWith("message\n  [アコース]\n  「同じ言葉。」\n  [ナレーション]\n  「同じ言葉。」\n"
+                   "message\n  [アコース]\n  「同じ言葉。」\n");
+    std::string many;
+    for (int i = 0; i < 40; ++i) {
+        many += "message\n";
+        for (int k = 0; k < 48; ++k) many += "  [ナレーション]\n  ちがう" + std::to_string(i * 48 + k) + "\n";
+    }
+    std::ofstream(dir / "story" / "zz.toml") << storyWith(many + "end main\n");
+    const std::vector<std::string> errors = compile();
+    for (const std::string& e : errors) ADD_FAILURE() << e;
+    const EventRecord& e = world->events[4][0];
+    // message t1 t2 -99, message t3 -99: t3 is t1 again, t2 (narration) is its own.
+    EXPECT_EQ(e.script[0], CMD_MESSAGE);
+    EXPECT_EQ(e.script[5], e.script[1]);
+    EXPECT_NE(e.script[2], e.script[1]);
+    EXPECT_EQ(world->texts.count(0), 0u);
+    EXPECT_EQ(world->texts.count(1), 1u);
+    EXPECT_EQ(world->texts.count(2123), 1u);
+    const int last = textNumber({"ちがう1919"});
+    EXPECT_GT(last, 0);
+    EXPECT_LT(last, 270);
+}
+
 }  // namespace
 
 TEST_F(WorldTest, LinesThatFillTheirBoxExactlyCompile) {

@@ -30,18 +30,18 @@ TEST(ActOneScenario, FromTheTitleToATalkAndAChestOnThePlains) {
     // prologue's first scene; then, on the plains at (2, 14): face the signpost and
     // read it, walk two cells east and eleven north, and open the chest to the west.
     std::string script =
-        "5 Z\n40 Z\n80-2480 Z\n"
-        "2600 Up\n2620 Z\n2640-2760 Z\n"
-        "2800 Right\n2820 Right\n";
-    int frame = 2840;
+        "5 Z\n40 Z\n80-4080 Z\n"
+        "4200 Up\n4220 Z\n4240-4360 Z\n"
+        "4400 Right\n4420 Right\n";
+    int frame = 4440;
     for (int i = 0; i < 11; ++i, frame += 20) script += std::to_string(frame) + " Up\n";
     script += std::to_string(frame) + " Left\n" + std::to_string(frame + 20) + " Left\n" +
               std::to_string(frame + 40) + " Z\n";
     std::ofstream(dir / "script.txt") << script;
-    std::string cmd = std::string(VESK_EXE) + " --headless --fast --seed 1 --frames 3200 --input " +
+    std::string cmd = std::string(VESK_EXE) + " --headless --fast --seed 1 --frames 4800 --input " +
                       (dir / "script.txt").string() + " --dump-state 1500:" +
-                      (dir / "a.json").string() + " --dump-state 2625:" + (dir / "b.json").string() +
-                      " --dump-state 3150:" + (dir / "c.json").string() + " >/dev/null 2>&1";
+                      (dir / "a.json").string() + " --dump-state 4225:" + (dir / "b.json").string() +
+                      " --dump-state 4750:" + (dir / "c.json").string() + " >/dev/null 2>&1";
     int raw = std::system(cmd.c_str());
     ASSERT_TRUE(WIFEXITED(raw) && WEXITSTATUS(raw) == 0) << cmd;
 

@@ -67,7 +67,7 @@ INSTANTIATE_TEST_SUITE_P(
                       GoldenCase{"title_menu", "5 Z\n30 Down\n", 60},
                       // New game, the opening and the prologue's first scene; then a few
                       // steps east on the plains.
-                      GoldenCase{"field_plains", "5 Z\n40 Z\n80-2480 Z\n2520-2700 Right\n", 2750}),
+                      GoldenCase{"field_plains", "5 Z\n40 Z\n80-4080 Z\n4120-4300 Right\n", 4350}),
     [](const ::testing::TestParamInfo<GoldenCase>& info) { return std::string(info.param.name); });
 
 }  // namespace

@@ -40,9 +40,24 @@ int Ctx::firstLineOf(const std::string& file, int line) {
 
 int Ctx::addText(const TextOut& text, const std::string& file, int line) {
     if (dry) return FIRST_AUTO_TEXT;
+    const auto key = std::make_tuple(text.portraitX, text.portraitY, text.kind, text.lines);
+    if (auto same = textByContent.find(key); same != textByContent.end()) return same->second;
     while (textNumbersUsed.count(nextText) ||
            (nextText >= TEXT_LOADING_TIPS && nextText < TEXT_LOADING_TIPS + TEXT_LOADING_TIP_COUNT))
         ++nextText;
+    // Past the table's end the records below the shopkeepers' (1..269) are still free; 0
+    // cannot be used, since a 0 ends a script's list of texts.
+    if (nextText >= TEXT_RECORD_COUNT) {
+        while (lowText < FIRST_FIXED_TEXT && textNumbersUsed.count(lowText)) ++lowText;
+        if (lowText < FIRST_FIXED_TEXT) {
+            TextOut t = text;
+            t.number = lowText;
+            w.texts[lowText] = t;
+            textNumbersUsed.insert(lowText);
+            textByContent.emplace(key, lowText);
+            return lowText++;
+        }
+    }
     if (nextText >= TEXT_RECORD_COUNT) {
         report(
             file, line,
@@ -53,6 +68,7 @@ int Ctx::addText(const TextOut& text, const std::string& file, int line) {
     t.number = nextText;
     w.texts[nextText] = t;
     textNumbersUsed.insert(nextText);
+    textByContent.emplace(key, nextText);
     return nextText++;
 }
 

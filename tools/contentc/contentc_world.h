@@ -19,6 +19,7 @@ namespace contentc {
 
 // Text records are numbered from here upward; 1200..1207 are skipped.
 constexpr int FIRST_AUTO_TEXT = 300;
+constexpr int FIRST_FIXED_TEXT = 270;  // the shopkeepers' lines and the fixed prompts start here
 
 struct TextOut {
     int32_t number = 0;

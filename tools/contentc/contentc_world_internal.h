@@ -11,6 +11,7 @@
 #include <optional>
 #include <set>
 #include <string>
+#include <tuple>
 #include <utility>
 #include <vector>
 
@@ -70,7 +71,12 @@ class Ctx {
     std::map<std::string, std::pair<int, int>> storyByName;
     std::map<std::string, int> destByName;
     std::set<int> textNumbersUsed;
+    // Numbered texts by their content: a record written again word for word (a chest's
+    // "を手に入れた！", an inn's answers) takes the number of the first, so the table's
+    // 2124 records go further.
+    std::map<std::tuple<int32_t, int32_t, int32_t, std::vector<std::string>>, int> textByContent;
     int nextText = FIRST_AUTO_TEXT;
+    int lowText = 1;  // used once 300.. is full
     int fullInventoryText = -1;
     std::map<std::string, std::vector<std::string>> rawLines;
     int serial = 1;
