@@ -14,6 +14,7 @@
 #include "base/scene.h"
 #include "base/settings.h"
 #include "platform/common_text.h"
+#include "settings_dir_fixture.h"
 #include "test_support.h"
 
 namespace {
@@ -72,34 +73,13 @@ TEST(OptionsIni, DamagedValuesFallBackOneByOneAndAreNamed) {
     EXPECT_EQ(damaged, "[Keys] Up=Hyper");
 }
 
-class OptionsTest : public GameTest {
+class OptionsTest : public SettingsDirTest {
 protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        dir = fs::temp_directory_path() / ("vesk-options-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        setDataDir(dir.string());
-        setPortable(true);  // VESK.ini in this directory
-        buildSettingsPath();
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        setDataDir(".");
-        setPortable(false);
-    }
-    std::string readIni() {
-        std::ifstream in(dir / "VESK.ini");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
     // One dispatched frame with these keys held.
     void frame(std::initializer_list<int> keys) {
         holdKeys(keys);
         dispatchFrame();
     }
-    fs::path dir;
 };
 
 TEST_F(OptionsTest, DamagedIniIsToldInANoticeAndTheRestIsUsed) {

@@ -13,37 +13,14 @@
 #include "base/ini.h"
 #include "base/paths.h"
 #include "save/save_io.h"
+#include "settings_dir_fixture.h"
 #include "test_support.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class SettingsTest : public GameTest {
-   protected:
-    void SetUp() override {
-        GameTest::SetUp();
-        dir = fs::temp_directory_path() / ("vesk-settings-" + std::to_string(getpid()));
-        fs::remove_all(dir);
-        fs::create_directories(dir);
-        setDataDir(dir.string());
-        setPortable(true);  // VESK.ini in this directory
-        buildSettingsPath();
-    }
-    void TearDown() override {
-        fs::remove_all(dir);
-        setDataDir(".");
-        setPortable(false);
-    }
-    void writeIni(const std::string& text) { std::ofstream(dir / "VESK.ini") << text; }
-    std::string readIni() {
-        std::ifstream in(dir / "VESK.ini");
-        std::stringstream s;
-        s << in.rdbuf();
-        return s.str();
-    }
-    fs::path dir;
-};
+using SettingsTest = SettingsDirTest;
 
 TEST_F(SettingsTest, ReadsKeysWithDefaultsForWhatIsMissing) {
     struct Case {
